@@ -1,0 +1,72 @@
+#include "core/amount.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace solvendix {
+
+std::string formatAmount(double value) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+    // Forty decimals of the exact expansion decide the rounding of every value
+    // that does not already round to zero: a binary value lies at least ~1e-21
+    // away from a decimal tie unless it is the tie itself.
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.40f", std::fabs(value));
+    std::string text = digits;
+    const auto point = text.find('.');
+    std::string integerPart = text.substr(0, point);
+    std::string cents = text.substr(point + 1, 2);
+    const bool roundUp = text[point + 3] >= '5';
+    if (roundUp) {
+        std::string all = integerPart + cents;
+        int i = static_cast<int>(all.size()) - 1;
+        while (i >= 0 && all[static_cast<std::size_t>(i)] == '9') all[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        else
+            ++all[static_cast<std::size_t>(i)];
+        integerPart = all.substr(0, all.size() - 2);
+        cents = all.substr(all.size() - 2);
+    }
+    const bool isZero = integerPart.find_first_not_of('0') == std::string::npos && cents == "00";
+    return (value < 0 && !isZero ? "-" : "") + integerPart + "," + cents;
+}
+
+std::string notANumberMessage(std::string_view text) {
+    return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
+}
+
+Expected<double> parseAmount(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t end = text.size();
+    while (end > i && text[end - 1] == ' ') --end;
+    std::string normalised;
+    bool sawDigit = false;
+    bool sawComma = false;
+    for (std::size_t k = i; k < end; ++k) {
+        const char c = text[k];
+        if ((c == '-' || c == '+') && k == i) {
+            normalised += c;
+        } else if (c >= '0' && c <= '9') {
+            normalised += c;
+            sawDigit = true;
+        } else if (c == ',' && !sawComma) {
+            normalised += '.';
+            sawComma = true;
+        } else {
+            return Error{notANumberMessage(text)};
+        }
+    }
+    if (!sawDigit) return Error{notANumberMessage(text)};
+    if (!normalised.empty() && normalised.front() == '+') normalised.erase(0, 1);
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
+    if (ec != std::errc() || ptr != normalised.data() + normalised.size() || !std::isfinite(value))
+        return Error{notANumberMessage(text)};
+    return value;
+}
+
+}  // namespace solvendix

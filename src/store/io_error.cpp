@@ -1,0 +1,31 @@
+#include "store/io_error.h"
+
+#include <cerrno>
+
+namespace solvendix {
+
+std::string describeErrno(int errorNumber) {
+    switch (errorNumber) {
+        case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
+        case EACCES:
+        case EPERM: return "Zugriff verweigert";
+        case ENOSPC: return "Nicht genügend Speicherplatz auf dem Datenträger";
+        case EROFS: return "Der Datenträger ist schreibgeschützt";
+        case EISDIR: return "Ein Verzeichnis ist keine Datei";
+        case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis";
+        case EEXIST: return "Die Datei existiert bereits";
+        case EMFILE:
+        case ENFILE: return "Zu viele geöffnete Dateien";
+        case EIO: return "Lese- oder Schreibfehler des Datenträgers";
+        case EXDEV: return "Verschieben zwischen Datenträgern nicht möglich";
+        case ENAMETOOLONG: return "Dateiname zu lang";
+        case EDQUOT: return "Speicherkontingent überschritten";
+        default: return "Systemfehler " + std::to_string(errorNumber);
+    }
+}
+
+Error ioError(const std::string& path, int errorNumber) {
+    return Error{"Ein-/Ausgabefehler bei Datei " + path + ":\r" + describeErrno(errorNumber)};
+}
+
+}  // namespace solvendix
