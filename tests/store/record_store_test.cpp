@@ -1,0 +1,184 @@
+#include "store/record_store.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+#include "bookings/register_records.h"
+#include "masterdata/customer_record.h"
+#include "support/temp_folder.h"
+
+namespace solvendix {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TempFolder;
+
+TKostenRec cost(double paymentDay, const std::string& kind) {
+    TKostenRec r;
+    r.Tag_der_Zahlung = paymentDay;
+    r.Kostenart = kind;
+    return r;
+}
+
+std::vector<std::string> kinds(const std::vector<TKostenRec>& records) {
+    std::vector<std::string> out;
+    for (const auto& r : records) out.push_back(r.Kostenart);
+    return out;
+}
+
+class RecordStoreTest : public ::testing::Test {
+protected:
+    std::vector<TKostenRec> stored() {
+        auto records = readRecords<TKostenRec>(path, wait);
+        EXPECT_TRUE(records) << (records ? "" : records.error().message);
+        return records ? *records : std::vector<TKostenRec>{};
+    }
+    void fill(const std::vector<TKostenRec>& records) {
+        ASSERT_TRUE(RecordFile::createIfMissing(path));
+        for (const auto& r : records) ASSERT_TRUE(appendRecord(path, r, wait));
+    }
+
+    TempFolder folder;
+    std::string path = folder.file("Raumkosten.dat");
+    BoundedWait wait{200ms};
+};
+
+TEST_F(RecordStoreTest, AppendNumbersAndRewriteKeepsTheNumber) {
+    fill({cost(3, "a"), cost(1, "b")});
+    auto records = stored();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].lfd_Nr, 1);
+    EXPECT_EQ(records[1].lfd_Nr, 2);
+    TKostenRec changed = records[1];
+    changed.Kostenart = "B";
+    ASSERT_TRUE(rewriteRecord(path, 1, changed, wait));
+    EXPECT_EQ(kinds(stored()), (std::vector<std::string>{"a", "B"}));
+    EXPECT_EQ(folder.read("Raumkosten.dat").size(), 240u);
+    EXPECT_FALSE(rewriteRecord(path, 5, changed, wait));
+}
+
+TEST_F(RecordStoreTest, DeleteByShiftingRenumbers) {
+    fill({cost(1, "1"), cost(2, "2"), cost(3, "3"), cost(4, "4"), cost(5, "5")});
+    ASSERT_TRUE(deleteByShifting<TKostenRec>(path, 1, wait));
+    auto records = stored();
+    EXPECT_EQ(kinds(records), (std::vector<std::string>{"1", "3", "4", "5"}));
+    for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].lfd_Nr, i + 1);
+
+    TempFolder single;
+    const std::string onlyOne = single.file("x.dat");
+    ASSERT_TRUE(RecordFile::createIfMissing(onlyOne));
+    ASSERT_TRUE(appendRecord(onlyOne, cost(1, "x"), wait));
+    ASSERT_TRUE(deleteByShifting<TKostenRec>(onlyOne, 0, wait));
+    EXPECT_TRUE(single.read("x.dat").empty());
+}
+
+TEST_F(RecordStoreTest, DateSortFollowsTheExchangeOrderAndRenumbers) {
+    // 5a 5b 3: the exchange puts 5a behind 5b.
+    fill({cost(5.5, "5a"), cost(5.5, "5b"), cost(3.25, "3")});
+    ASSERT_TRUE(dateSort<TKostenRec>(path, [](const TKostenRec& r) { return r.Tag_der_Zahlung; }, wait));
+    const auto records = stored();
+    EXPECT_EQ(kinds(records), (std::vector<std::string>{"3", "5b", "5a"}));
+    EXPECT_EQ(records[2].lfd_Nr, 3);
+}
+
+TEST_F(RecordStoreTest, ReadsOnlyWholeRecordsOfATruncatedFile) {
+    fill({cost(1, "a"), cost(2, "b")});
+    ASSERT_EQ(::truncate(path.c_str(), 120 + 50), 0);
+    EXPECT_EQ(kinds(stored()), std::vector<std::string>{"a"});
+    auto file = RecordFile::open(path, TKostenRec::kSize, FileAccess::Read, wait);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->trailingBytes(), 50u);
+}
+
+TEST_F(RecordStoreTest, AMissingFileIsReportedNotWaitedFor) {
+    const auto records = readRecords<TKostenRec>(folder.file("fehlt.dat"), wait);
+    ASSERT_FALSE(records);
+    EXPECT_NE(records.error().message.find("fehlt.dat"), std::string::npos);
+    EXPECT_NE(records.error().message.find("nicht gefunden"), std::string::npos);
+}
+
+TEST_F(RecordStoreTest, ABusyFileIsWaitedForUntilReleasedOrGivenUp) {
+    fill({cost(1, "a")});
+    {
+        auto holder = RecordFile::open(path, TKostenRec::kSize, FileAccess::Write, wait);
+        ASSERT_TRUE(holder);
+        BoundedWait shortWait(30ms);
+        const auto refused = appendRecord(path, cost(2, "b"), shortWait);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.error().message.find("benutzt"), std::string::npos);
+        // Readers wait too while a writer holds the file.
+        EXPECT_FALSE(readRecords<TKostenRec>(path, shortWait));
+    }
+    std::optional<RecordFile> holder;
+    {
+        auto opened = RecordFile::open(path, TKostenRec::kSize, FileAccess::Write, wait);
+        ASSERT_TRUE(opened);
+        holder.emplace(std::move(*opened));
+    }
+    std::thread release([&] {
+        std::this_thread::sleep_for(50ms);
+        holder.reset();
+    });
+    BoundedWait longWait(5s);
+    EXPECT_TRUE(appendRecord(path, cost(2, "b"), longWait));
+    release.join();
+    EXPECT_EQ(kinds(stored()), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(RecordStoreTest, AWriterWaitingOnAReplacedFileLocksTheNewOne) {
+    fill({cost(2, "b"), cost(1, "a")});
+    std::optional<RecordFile> holder;
+    {
+        auto opened = RecordFile::open(path, TKostenRec::kSize, FileAccess::Write, wait);
+        ASSERT_TRUE(opened);
+        holder.emplace(std::move(*opened));
+    }
+    std::thread sorter([&] {
+        std::this_thread::sleep_for(30ms);
+        // The holder replaces the file (as a sort does) and then lets go.
+        auto records = decodeRecords<TKostenRec>(*holder->readAll());
+        sortLikeExchange<TKostenRec>(records, [](const TKostenRec& r) { return r.Tag_der_Zahlung; });
+        ASSERT_TRUE(holder->replaceContent(encodeRecords(records)));
+        holder.reset();
+    });
+    BoundedWait longWait(5s);
+    ASSERT_TRUE(appendRecord(path, cost(3, "c"), longWait));
+    sorter.join();
+    EXPECT_EQ(kinds(stored()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(stored()[2].lfd_Nr, 3);
+}
+
+TEST(RecordStoreLimits, AFullCustomerFileRefusesANewRecord) {
+    TempFolder folder;
+    folder.write("Kunden.dat", Bytes(kMaxCustomerRecords * TKundeRec::kSize, 0));
+    BoundedWait wait(200ms);
+    TKundeRec customer;
+    customer.Firma = "Neu GmbH";
+    const auto outcome = appendRecord(folder.file("Kunden.dat"), customer, wait, kMaxCustomerRecords);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, AppendOutcome::FileFull);
+    EXPECT_EQ(folder.read("Kunden.dat").size(), kMaxCustomerRecords * TKundeRec::kSize);
+}
+
+TEST(RecordStoreFailures, AFailedReplaceLeavesTheOldContentAndSaysWhy) {
+    TempFolder folder;
+    BoundedWait wait(200ms);
+    const std::string path = folder.file("Raumkosten.dat");
+    ASSERT_TRUE(RecordFile::createIfMissing(path));
+    ASSERT_TRUE(appendRecord(path, cost(2, "b"), wait));
+    ASSERT_TRUE(appendRecord(path, cost(1, "a"), wait));
+    const Bytes before = folder.read("Raumkosten.dat");
+    // The temporary file cannot be written where a folder of that name stands.
+    ASSERT_EQ(::mkdir(folder.file("Raumkosten.dat.tmp").c_str(), 0755), 0);
+    const auto status = dateSort<TKostenRec>(path, [](const TKostenRec& r) { return r.Tag_der_Zahlung; }, wait);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().message.find("Raumkosten.dat.tmp"), std::string::npos);
+    EXPECT_EQ(folder.read("Raumkosten.dat"), before);
+}
+
+}  // namespace
+}  // namespace solvendix
