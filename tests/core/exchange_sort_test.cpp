@@ -27,6 +27,14 @@ TEST(ExchangeSort, MatchesTheLiteralProcedureOnRandomKeys) {
     }
 }
 
+TEST(ExchangeSort, MatchesTheLiteralProcedureOnALargeFileWithLongRunsOfEqualKeys) {
+    std::mt19937 random(99);
+    std::vector<double> keys(3000);
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<double>((keys.size() - i) / 150 + random() % 3);
+    const auto less = [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; };
+    EXPECT_EQ(exchangeSortOrder(keys.size(), less), exchangeSortOrderNaive(keys.size(), less));
+}
+
 TEST(ExchangeSort, NaNKeysUseTheLiteralProcedure) {
     const double nan = std::nan("");
     const std::vector<double> keys{3, nan, 1, 2};
