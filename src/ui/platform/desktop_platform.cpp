@@ -1,0 +1,72 @@
+#include "ui/platform/desktop_platform.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/platform/message_text.h"
+
+namespace solvendix::ui {
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Plain: return QMessageBox::NoIcon;
+        case MessageKind::Information: return QMessageBox::Information;
+        case MessageKind::Warning: return QMessageBox::Warning;
+        case MessageKind::Error: return QMessageBox::Critical;
+        case MessageKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(QString helpFile) : helpFile_(std::move(helpFile)) {}
+
+MessageAnswer DesktopPlatform::showMessage(QWidget* parent, MessageKind kind, const QString& text,
+                                           MessageButtons buttons) {
+    QMessageBox box(iconOf(kind), QStringLiteral("Solvendix"), displayedMessageText(text), QMessageBox::NoButton,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == MessageButtons::Ok) {
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        box.exec();
+        return MessageAnswer::Ok;
+    }
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    // Closing the box any other way than with "Ja" declines.
+    return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+QString DesktopPlatform::chooseFolder(QWidget* parent, const QString& title, const QString& preselected) {
+    return QFileDialog::getExistingDirectory(parent, title, preselected, QFileDialog::ShowDirsOnly);
+}
+
+void DesktopPlatform::showHelp(QWidget* parent, const QString& keyword) {
+    (void)parent;
+    (void)keyword;
+}
+
+int DesktopPlatform::screenDotsPerInch() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchX()) : 0;
+}
+
+bool DesktopPlatform::choosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace solvendix::ui

@@ -1,0 +1,63 @@
+#include "ui/support/test_platform.h"
+
+#include <QPrinter>
+
+namespace solvendix::ui::testing {
+namespace {
+
+void requireYesOrNo(MessageAnswer answer) {
+    if (answer == MessageAnswer::Ok) qFatal("TestPlatform: only Yes or No can answer a question");
+}
+
+}  // namespace
+
+MessageAnswer TestPlatform::showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons buttons) {
+    messages_.push_back({kind, text, buttons});
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    if (answers_.empty()) return defaultAnswer_;
+    const MessageAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void TestPlatform::queueAnswer(MessageAnswer yesOrNo) {
+    requireYesOrNo(yesOrNo);
+    answers_.push_back(yesOrNo);
+}
+
+void TestPlatform::setDefaultAnswer(MessageAnswer yesOrNo) {
+    requireYesOrNo(yesOrNo);
+    defaultAnswer_ = yesOrNo;
+}
+
+QStringList TestPlatform::messageTexts() const {
+    QStringList texts;
+    for (const auto& message : messages_) texts << message.text;
+    return texts;
+}
+
+const ShownMessage& TestPlatform::lastMessage() const {
+    if (messages_.empty()) qFatal("TestPlatform: no message was shown");
+    return messages_.back();
+}
+
+QString TestPlatform::chooseFolder(QWidget*, const QString& title, const QString& preselected) {
+    folderRequests_.push_back({title, preselected});
+    if (folders_.empty()) return {};
+    QString folder = folders_.front();
+    folders_.pop_front();
+    return folder;
+}
+
+void TestPlatform::showHelp(QWidget*, const QString& keyword) { helpKeywords_ << keyword; }
+
+bool TestPlatform::choosePrinter(QWidget*, QPrinter& printer) {
+    ++printDialogs_;
+    if (pdfFile_.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFile_);
+    pdfFile_.clear();
+    return true;
+}
+
+}  // namespace solvendix::ui::testing
