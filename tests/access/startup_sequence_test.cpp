@@ -1,0 +1,185 @@
+#include "access/startup_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "access/password.h"
+#include "store/create_folder.h"
+#include "store/settings.h"
+#include "store/version_record.h"
+#include "support/temp_folder.h"
+
+namespace solvendix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what the sequence asked of the window, in order.
+class RecordingWindow final : public StartupWindow {
+public:
+    void showError(const std::string& text) override { events.push_back("error: " + text); }
+    bool askYesNo(const std::string& text) override {
+        events.push_back("question: " + text);
+        return answerYes;
+    }
+    void removeMenu() override { events.push_back("menu removed"); }
+    void showPasswordPanel() override { events.push_back("password panel"); }
+    void buildMenu() override { events.push_back("menu built"); }
+
+    bool answerYes = true;
+    std::vector<std::string> events;
+};
+
+std::string error(std::string_view text) { return "error: " + std::string(text); }
+std::string question() { return "question: " + std::string(kDataFolderMovedQuestion); }
+
+void writeSettingsWithDataFolder(const std::string& programFolder, const std::string& dataFolder) {
+    TIniRec settings = defaultSettings(programFolder);
+    settings.Datenverzeichnis = dataFolder;
+    settings.Bundesland = 12;
+    ASSERT_TRUE(writeSettings(programFolder, settings));
+}
+
+TEST(StartupSequence, FirstStartCreatesDataFolderSettingsAndVersionWithoutAsking) {
+    testing::TempFolder program;
+    ASSERT_TRUE(PasswortFile_neu(program.path()));
+    RecordingWindow window;
+
+    EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::Completed);
+
+    EXPECT_EQ(window.events, std::vector<std::string>{"menu built"});
+    EXPECT_TRUE(fs::is_directory(program.file("SolvendixDaten")));
+    const auto settings = readSettings(program.path());
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->Datenverzeichnis, program.path() + "/SolvendixDaten");
+    EXPECT_EQ(settings->Wochenbeginn, 2);
+    const auto version = updateVersionRecord(program.path(), "Version 9.9");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->VersionText, "Version 1.0");
+    EXPECT_EQ(version->StartVerzeichnis, program.path());
+}
+
+TEST(StartupSequence, ProgramPasswordShowsThePanelAndTheRestStillRuns) {
+    testing::TempFolder program;
+    TPasswortRec passwords = defaultPasswordRecord();
+    passwords.ProgPasswortAktiv = true;
+    ASSERT_TRUE(writePasswordRecord(program.path(), passwords));
+    RecordingWindow window;
+
+    EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::Completed);
+
+    EXPECT_EQ(window.events, std::vector<std::string>{"password panel"});
+    EXPECT_TRUE(fs::exists(program.file("Solvendix.ini")));
+    EXPECT_TRUE(fs::exists(program.file("Version.dat")));
+}
+
+TEST(StartupSequence, ExistingSettingsAreKept) {
+    testing::TempFolder program;
+    ASSERT_TRUE(PasswortFile_neu(program.path()));
+    writeSettingsWithDataFolder(program.path(), program.path());
+    const Bytes before = program.read("Solvendix.ini");
+    RecordingWindow window;
+
+    EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::Completed);
+
+    EXPECT_EQ(program.read("Solvendix.ini"), before);
+    EXPECT_EQ(window.events, std::vector<std::string>{"menu built"});
+}
+
+TEST(StartupSequence, MovedDataFolderIsCreatedOnlyOnYesAndTheVersionRecordIsHandledEither) {
+    for (const bool yes : {true, false}) {
+        testing::TempFolder program;
+        ASSERT_TRUE(PasswortFile_neu(program.path()));
+        const std::string moved = program.path() + "/weg/Daten";
+        writeSettingsWithDataFolder(program.path(), moved);
+        RecordingWindow window;
+        window.answerYes = yes;
+
+        EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::Completed) << yes;
+
+        EXPECT_EQ(window.events, (std::vector<std::string>{"menu built", question()})) << yes;
+        EXPECT_EQ(fs::is_directory(moved), yes);
+        EXPECT_TRUE(fs::exists(program.file("Version.dat"))) << yes;
+    }
+}
+
+TEST(StartupSequence, EarlyEndsLeaveTheFolderUntouched) {
+    const struct {
+        const char* name;
+        int dotsPerInch;
+        bool passwordFile;
+        StartupResult result;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"screen not 96 dpi", 120, true, StartupResult::EndProgram, {error(kScreenResolutionMessage)}},
+        {"password file missing", 96, false, StartupResult::WithoutMenu,
+         {error(kPasswordFileMissingMessage), "menu removed"}},
+    };
+    for (const auto& c : cases) {
+        testing::TempFolder program;
+        if (c.passwordFile) {
+            ASSERT_TRUE(PasswortFile_neu(program.path()));
+        }
+        RecordingWindow window;
+
+        EXPECT_EQ(runStartupSequence(program.path(), c.dotsPerInch, kVersionText, window), c.result) << c.name;
+
+        EXPECT_EQ(window.events, c.events) << c.name;
+        EXPECT_FALSE(fs::exists(program.file("SolvendixDaten"))) << c.name;
+        EXPECT_FALSE(fs::exists(program.file("Solvendix.ini"))) << c.name;
+        EXPECT_FALSE(fs::exists(program.file("Version.dat"))) << c.name;
+    }
+}
+
+TEST(StartupSequence, DamagedPasswordFileIsReportedAndTheMenuRemoved) {
+    testing::TempFolder program;
+    program.write("PZF.dat", Bytes(10, 0));
+    RecordingWindow window;
+
+    EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::WithoutMenu);
+
+    ASSERT_EQ(window.events.size(), 2u);
+    EXPECT_NE(window.events[0].find("Passwort-Datei"), std::string::npos);
+    EXPECT_EQ(window.events[1], "menu removed");
+    EXPECT_FALSE(fs::exists(program.file("Solvendix.ini")));
+}
+
+TEST(StartupSequence, AFolderThatCannotBeCreatedStopsTheRestWithItsReason) {
+    // A plain file stands where a folder is needed.
+    for (const bool defaultFolder : {true, false}) {
+        testing::TempFolder program;
+        ASSERT_TRUE(PasswortFile_neu(program.path()));
+        std::ofstream(program.file("blocker")) << "x";
+        if (defaultFolder)
+            std::ofstream(program.file("SolvendixDaten")) << "x";
+        else
+            writeSettingsWithDataFolder(program.path(), program.file("blocker") + "/Daten");
+        RecordingWindow window;
+
+        EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::Stopped);
+
+        ASSERT_FALSE(window.events.empty());
+        const std::string& last = window.events.back();
+        EXPECT_EQ(last.rfind("error: Ein-/Ausgabefehler: Das Verzeichnis ", 0), 0u) << last;
+        EXPECT_NE(last.find("Ein Teil des Pfades ist kein Verzeichnis"), std::string::npos) << last;
+        EXPECT_EQ(fs::exists(program.file("Solvendix.ini")), !defaultFolder);
+        EXPECT_FALSE(fs::exists(program.file("Version.dat")));
+    }
+}
+
+TEST(CreateFolder, CreatesMissingParentsAndAcceptsAnExistingFolder) {
+    testing::TempFolder root;
+    const std::string nested = root.path() + "/a/b/c";
+    ASSERT_TRUE(createFolder(nested));
+    EXPECT_TRUE(fs::is_directory(nested));
+    EXPECT_TRUE(createFolder(nested));
+    EXPECT_TRUE(createFolder(root.path() + "/a/"));
+    EXPECT_FALSE(createFolder(""));
+}
+
+}  // namespace
+}  // namespace solvendix
