@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/platform/help_file.h"
+#include "ui/platform/help_viewer.h"
 #include "ui/platform/message_text.h"
 
 namespace solvendix::ui {
@@ -54,8 +56,19 @@ QString DesktopPlatform::chooseFolder(QWidget* parent, const QString& title, con
 }
 
 void DesktopPlatform::showHelp(QWidget* parent, const QString& keyword) {
-    (void)parent;
-    (void)keyword;
+    auto file = HelpFile::load(helpFile_.toStdString());
+    if (!file) {
+        showMessage(parent, MessageKind::Error, QString::fromStdString(file.error().message));
+        return;
+    }
+    const std::size_t topic = file->find(keyword.toStdString());
+    if (topic == HelpFile::npos) {
+        showMessage(parent, MessageKind::Information,
+                    QString::fromStdString(unknownHelpKeywordMessage(keyword.toStdString())));
+        return;
+    }
+    HelpViewer viewer(std::move(*file), topic, parent);
+    viewer.exec();
 }
 
 int DesktopPlatform::screenDotsPerInch() const {
