@@ -1,0 +1,63 @@
+#pragma once
+// Payroll taxes and social contributions per month of the salary periods, and the
+// net salary and payment instructions due on a salary payment date.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/expected.h"
+#include "engine/holiday_calendar.h"
+#include "engine/tax_row.h"
+#include "masterdata/staff_records.h"
+#include "store/file_wait.h"
+
+namespace solvendix {
+
+// LSt + SolZ + KiSt + Pausch_Steuer, held in single precision.
+float monthlyPayrollTax(const TGehaltRec& period);
+// SozVers_AG + SozVers_AN, held in single precision.
+float monthlySocialContribution(const TGehaltRec& period);
+
+// The 10th of the month after the reference date, moved to a working day.
+double LSt_Zahltag(double referenceDate, int state, HolidayCalendar& calendar);
+// Day (days of the month - 8) of the reference date's month, moved to a working day.
+double SV_Zahltag(double referenceDate, int state, HolidayCalendar& calendar);
+
+// The rows of every month of every period, in file order of the periods.
+TaxRows payrollTaxRows(const std::vector<TGehaltRec>& periods, int state, HolidayCalendar& calendar);
+TaxRows socialContributionRows(const std::vector<TGehaltRec>& periods, int state, HolidayCalendar& calendar);
+
+// The same from "Personal2.dat"; no file gives no rows. `state` is the federal
+// state the VAT run used.
+Expected<TaxRows> LSt_berechnen(const std::string& dataFolder, int state, FileWait& wait, HolidayCalendar& calendar);
+Expected<TaxRows> SV_berechnen(const std::string& dataFolder, int state, FileWait& wait, HolidayCalendar& calendar);
+
+// Staff and their salary periods, read once for any number of salary payment dates.
+class SalaryPeriods {
+public:
+    SalaryPeriods() = default;
+    SalaryPeriods(const std::vector<TPersonRec>& staff, std::vector<TGehaltRec> periods);
+
+    // Reads "Personal1.dat" and "Personal2.dat"; without either file no period counts.
+    static Expected<SalaryPeriods> read(const std::string& dataFolder, FileWait& wait);
+
+    // The net salaries to transfer on a salary payment date, summed in single
+    // precision over the periods of every employee that contain the date (compared
+    // with the stored times of day).
+    float Gehalt_berechnen(double paymentDate) const;
+    // The payment instructions of the same periods.
+    float Zahlanw_berechnen(double paymentDate) const;
+
+private:
+    // Periods of staff members, employee by employee in file order, each
+    // employee's periods in file order; a period counts once even when two staff
+    // records carry its number.
+    std::vector<TGehaltRec> periods_;
+};
+
+// Single questions, reading both files each time.
+Expected<float> Gehalt_berechnen(const std::string& dataFolder, double paymentDate, FileWait& wait);
+Expected<float> Zahlanw_berechnen(const std::string& dataFolder, double paymentDate, FileWait& wait);
+
+}  // namespace solvendix
