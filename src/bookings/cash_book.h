@@ -1,0 +1,107 @@
+#pragma once
+// The cash book "Kasse.dat": record 0 is the opening record (the opening balance
+// and its day), the movements follow sorted by payment day, and every record
+// carries the cash balance after it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bookings/register_records.h"
+#include "core/expected.h"
+#include "store/file_wait.h"
+
+namespace solvendix {
+
+inline constexpr std::string_view kCashOut = "Abgang";
+inline constexpr std::string_view kCashIn = "Zugang";
+inline constexpr std::string_view kCashFromBank = "Zugang Giro";
+inline constexpr std::string_view kOpeningDescription = "Anfangs-Bestand";
+
+inline constexpr std::string_view kPayDayBeforeOpeningMessage =
+    "Das angegebene Datum liegt vor dem Datum\rdes Anfangs-Bestandes der Kasse !\r\rBitte berichtigen Sie das Datum.";
+inline constexpr std::string_view kOpeningAfterMovementMessage =
+    "Datum muss kleiner sein als erster Eintrag im Kassenbuch";
+
+// The three kinds of movement in list order.
+const std::vector<std::string_view>& cashKinds();
+bool isCashKind(std::string_view art);
+
+// The opening record as the cash book starts: balance 0 on `day`.
+TKasseRec openingRecord(double day);
+
+// Kasse_sortieren_und_berechnen on the records in memory: the movements (from
+// the second record on) are put in the exchange-sort order of their payment
+// days, all records renumbered, and the running balance is accumulated in single
+// precision from the opening balance. Files of at most one record stay as they are.
+void Kasse_sortieren_und_berechnen(std::vector<TKasseRec>& records);
+
+// The typed movement. Dates already carry their field's time of day.
+struct CashEntry {
+    double documentDate = 0;
+    std::string kind;
+    std::string description;
+    std::string amount;  // net amount, or the amount brought from the bank
+    std::string vat;
+    double payDay = 0;
+};
+
+// The movement to store: an empty amount or VAT counts as 0; "Zugang Giro" keeps
+// its amount in `Einlage` and has no net, VAT or gross; the gross amount is
+// always recomputed from the net amount. A text that is not a number gives a
+// message naming its field.
+Expected<TKasseRec> cashMovementFromEntry(const CashEntry& entry);
+
+// The texts of a grid row (ten columns); the opening record shows "-" where it
+// has no value.
+std::vector<std::string> cashRowTexts(const TKasseRec& record, bool opening);
+
+// The payment day lies on a calendar day before the opening balance's day.
+bool payDayBeforeOpening(double payDay, const TKasseRec& opening);
+
+// The live conversions of the entry panel. Both replace an empty VAT text by
+// "0,00" (returned so the field can show it) and give the other amount's text.
+struct CashConversion {
+    std::string vat;
+    std::string result;
+};
+Expected<CashConversion> NettoInBrutto(std::string_view net, std::string_view vat);
+Expected<CashConversion> BruttoInNetto(std::string_view gross, std::string_view vat);
+
+// The file operations, each one self-contained.
+class CashBook {
+public:
+    explicit CashBook(const std::string& dataFolder);
+    const std::string& path() const { return path_; }
+
+    // Creates the file with the opening record (balance 0 on `today`) when it is
+    // missing or holds no record at all.
+    Status ensureFile(double today, FileWait& wait) const;
+    Expected<std::vector<TKasseRec>> read(FileWait& wait) const;
+    Expected<TKasseRec> readOpening(FileWait& wait) const;
+    Status sortAndCompute(FileWait& wait) const;
+
+    enum class SaveOutcome { Saved, PayDayBeforeOpening };
+    // Appends the movement (number = count + 1) or writes it over movement
+    // `number` (>= 2), then sorts and computes the balances. A payment day before
+    // the opening balance's day writes nothing.
+    Expected<SaveOutcome> save(std::optional<std::int64_t> number, const TKasseRec& movement,
+                               FileWait& wait) const;
+    // Deletes movement `number` (the opening record cannot be deleted), then sorts
+    // and computes the balances. Gives the grid row to select: the row that moved
+    // into the deleted one's place, or the new last movement row, never above 2.
+    Expected<std::size_t> erase(std::int64_t number, FileWait& wait) const;
+
+    enum class OpeningOutcome { Saved, LaterThanFirstMovement };
+    // Sets the opening balance and its day; refused when a movement's payment day
+    // lies on a calendar day before `day`. Does not recompute the balances.
+    Expected<OpeningOutcome> saveOpening(double day, float balance, FileWait& wait) const;
+
+private:
+    std::string path_;
+};
+
+}  // namespace solvendix

@@ -1,0 +1,30 @@
+#include "bookings/register_amounts.h"
+
+#include <string>
+
+#include "core/amount.h"
+
+namespace solvendix {
+
+float grossAmount(float net, float vatRate) {
+    const long double n = net;
+    return static_cast<float>(n + n / 100.0L * static_cast<long double>(vatRate));
+}
+
+float discountedGross(float gross, float discountRate) {
+    const long double g = gross;
+    return static_cast<float>(g - g / 100.0L * static_cast<long double>(discountRate));
+}
+
+std::string notANumberInField(std::string_view label, std::string_view text) {
+    return notANumberMessage(text) + ".\r\rBitte berichtigen Sie das Feld \"" + std::string(label) + "\".";
+}
+
+Expected<double> parseEntryAmount(std::string_view label, std::string_view text) {
+    if (text.empty()) return 0.0;
+    auto value = parseAmount(text);
+    if (!value) return Error{notANumberInField(label, text)};
+    return *value;
+}
+
+}  // namespace solvendix

@@ -1,0 +1,190 @@
+#include "bookings/register_book.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bookings/register_records.h"
+#include "store/record_file.h"
+#include "support/temp_folder.h"
+
+namespace solvendix {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TempFolder;
+
+RegisterLine line(const std::string& text, double key, double net = 10) {
+    RegisterLine l;
+    l.text = text;
+    l.documentDate = key;
+    l.payDay = key;
+    l.net = net;
+    return l;
+}
+
+std::vector<std::string> texts(const RegisterBook& book, FileWait& wait) {
+    auto lines = book.read(wait);
+    EXPECT_TRUE(lines) << (lines ? "" : lines.error().message);
+    std::vector<std::string> out;
+    if (!lines) return out;
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        EXPECT_EQ((*lines)[i].number, i + 1) << "running numbers are positions + 1";
+        out.push_back((*lines)[i].text);
+    }
+    return out;
+}
+
+using Texts = std::vector<std::string>;
+
+class RegisterBookTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string dataFolder = folder.path() + "/";
+    BoundedWait wait{200ms};
+};
+
+TEST_F(RegisterBookTest, SaveSortAndDeleteBehaveAlikeInEveryMember) {
+    for (const RegisterMember& member : registerMembers()) {
+        SCOPED_TRACE(std::string(member.windowClass));
+        const RegisterBook book(member, dataFolder);
+        ASSERT_TRUE(book.ensureFile());
+        EXPECT_TRUE(texts(book, wait).empty());
+
+        // Equal keys are never exchanged with each other: B1 B2 A ends as A B2 B1.
+        EXPECT_EQ(*book.saveNew(line("B1", 40002.5), SortKey::PayDay, wait), 1u);
+        EXPECT_EQ(*book.saveNew(line("B2", 40002.5), SortKey::PayDay, wait), 2u);
+        EXPECT_EQ(*book.saveNew(line("A", 40001.5), SortKey::PayDay, wait), 3u);
+        EXPECT_EQ(texts(book, wait), (Texts{"A", "B2", "B1"}));
+
+        // A changed line keeps its number until the sort moves it.
+        ASSERT_TRUE(book.saveChanged(2, line("B2 früher", 40000), SortKey::PayDay, wait));
+        EXPECT_EQ(texts(book, wait), (Texts{"B2 früher", "A", "B1"}));
+
+        EXPECT_EQ(*book.erase(3, wait), 2u) << "deleting the last row selects the new last row";
+        EXPECT_EQ(texts(book, wait), (Texts{"B2 früher", "A"}));
+        EXPECT_EQ(*book.erase(1, wait), 1u) << "the row that moved up is selected";
+        EXPECT_EQ(texts(book, wait), (Texts{"A"}));
+        EXPECT_EQ(*book.erase(1, wait), 0u) << "nothing left to select";
+        EXPECT_TRUE(folder.read(std::string(member.fileName)).empty());
+    }
+}
+
+TEST_F(RegisterBookTest, TheSortKeyDecidesTheOrderWhereTheMemberHasASortGroup) {
+    const struct {
+        const char* windowClass;
+        Texts byDocumentDate;
+    } cases[] = {
+        {"TForm_Raumkosten", {"früher Beleg", "später Beleg"}},
+        {"TForm_K_Werte", {"früher Beleg", "später Beleg"}},
+        // Without a sort group the register always sorts by its one date.
+        {"TForm_Zinsertrag", {"später Beleg", "früher Beleg"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        const RegisterBook book(registerMember(c.windowClass), dataFolder);
+        ASSERT_TRUE(book.ensureFile());
+        RegisterLine late = line("später Beleg", 40010);
+        late.payDay = 40001;
+        RegisterLine early = line("früher Beleg", 40001);
+        early.payDay = 40010;
+        ASSERT_TRUE(book.saveNew(early, SortKey::PayDay, wait));
+        ASSERT_TRUE(book.saveNew(late, SortKey::PayDay, wait));
+        EXPECT_EQ(texts(book, wait), (Texts{"später Beleg", "früher Beleg"}));
+        ASSERT_TRUE(book.sort(SortKey::DocumentDate, wait));
+        EXPECT_EQ(texts(book, wait), c.byDocumentDate);
+        ASSERT_TRUE(book.sort(SortKey::PayDay, wait));
+        EXPECT_EQ(texts(book, wait), (Texts{"später Beleg", "früher Beleg"}));
+    }
+}
+
+TEST_F(RegisterBookTest, TextsAreStoredCutToTheirFieldWidths) {
+    const struct {
+        const char* windowClass;
+        std::size_t text, comment, status;
+    } cases[] = {
+        {"TForm_Raumkosten", 80, 0, 0},  {"TForm_Versicherung", 100, 0, 0}, {"TForm_WerbeReise", 80, 80, 0},
+        {"TForm_sonst_Erlos", 80, 80, 10}, {"TForm_Zinsertrag", 70, 0, 20}, {"TForm_Kredit", 70, 0, 0},
+        {"TForm_K_Werte", 100, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        const RegisterBook book(registerMember(c.windowClass), dataFolder);
+        ASSERT_TRUE(book.ensureFile());
+        RegisterLine l = line(std::string(120, 'x'), 40000);
+        l.comment = std::string(120, 'y');
+        l.status = std::string(30, 'z');
+        ASSERT_TRUE(book.saveNew(l, SortKey::PayDay, wait));
+        const auto stored = book.read(wait);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->at(0).text, std::string(c.text, 'x'));
+        EXPECT_EQ(stored->at(0).comment, std::string(c.comment, 'y'));
+        EXPECT_EQ(stored->at(0).status, std::string(c.status, 'z'));
+    }
+}
+
+TEST_F(RegisterBookTest, AmountsKeepTheirStoredPrecision) {
+    const RegisterBook costs(registerMember("TForm_Raumkosten"), dataFolder);
+    const RegisterBook loans(registerMember("TForm_Kredit"), dataFolder);
+    for (const RegisterBook* book : {&costs, &loans}) ASSERT_TRUE(book->ensureFile());
+    RegisterLine l = line("x", 40000, 1234.5);
+    l.vat = 19;
+    l.gross = 1469.055;
+    ASSERT_TRUE(costs.saveNew(l, SortKey::PayDay, wait));
+    ASSERT_TRUE(loans.saveNew(line("x", 40000, 0.1), SortKey::PayDay, wait));
+    EXPECT_EQ(costs.read(wait)->at(0).gross, static_cast<double>(1469.055f));
+    EXPECT_EQ(rowTexts(costs.member(), costs.read(wait)->at(0)),
+              (Texts{"1", "06.07.2009", "x", "1234,50", "19,00", "1469,06", "06.07.2009"}));
+    EXPECT_EQ(loans.read(wait)->at(0).net, 0.1);
+}
+
+TEST_F(RegisterBookTest, ANewLineIntoAFullRegisterIsRefused) {
+    const RegisterBook book(registerMember("TForm_Kredit"), dataFolder);
+    folder.write("Kredit.dat", Bytes(kRegisterCapacity * TZahlungRec::kSize, 0));
+    const auto saved = book.saveNew(line("zu viel", 40000), SortKey::PayDay, wait);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().message.find("ist voll"), std::string::npos);
+    EXPECT_EQ(folder.read("Kredit.dat").size(), kRegisterCapacity * TZahlungRec::kSize);
+}
+
+TEST_F(RegisterBookTest, ALineThatIsNoLongerThereIsReportedAndNothingChanges) {
+    const RegisterBook book(registerMember("TForm_Rep"), dataFolder);
+    ASSERT_TRUE(book.ensureFile());
+    ASSERT_TRUE(book.saveNew(line("a", 40000), SortKey::PayDay, wait));
+    const Bytes before = folder.read("RepInst.dat");
+    EXPECT_FALSE(book.saveChanged(2, line("b", 40000), SortKey::PayDay, wait));
+    EXPECT_FALSE(book.erase(0, wait));
+    EXPECT_FALSE(book.erase(2, wait));
+    EXPECT_EQ(folder.read("RepInst.dat"), before);
+}
+
+TEST_F(RegisterBookTest, AFileThatVanishedGivesAMessageInsteadOfAWait) {
+    const RegisterBook book(registerMember("TForm_Kfz"), dataFolder);
+    const auto read = book.read(wait);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().message.find("KfzKosten.dat"), std::string::npos);
+    EXPECT_FALSE(book.saveNew(line("a", 40000), SortKey::PayDay, wait));
+    EXPECT_FALSE(fileExists(book.path())) << "saving never creates the file";
+}
+
+TEST(RegisterDefaultSortKey, FollowsTheAccountingMethod) {
+    const struct {
+        bool accrual, cashBasis;
+        std::optional<SortKey> key;
+    } cases[] = {
+        {true, false, SortKey::DocumentDate},
+        {false, true, SortKey::PayDay},
+        {false, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        TIniRec settings;
+        settings.Bilanzrecht = c.accrual;
+        settings.EUeR = c.cashBasis;
+        EXPECT_EQ(defaultSortKey(settings), c.key);
+    }
+}
+
+}  // namespace
+}  // namespace solvendix
