@@ -1,6 +1,67 @@
+// The desktop program: enters the program folder, creates the main window and
+// runs until it is closed.
+
 #include <QApplication>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+
+#include "core/clock.h"
+#include "store/io_error.h"
+#include "ui/app/app_context.h"
+#include "ui/app/mainform.h"
+#include "ui/app/start_options.h"
+#include "ui/platform/desktop_platform.h"
+
+namespace {
+
+// A given day counts as today at the current time of day.
+std::unique_ptr<solvendix::Clock> makeClock(const solvendix::ui::StartOptions& options) {
+    if (!options.today) return std::make_unique<solvendix::SystemClock>();
+    const double now = solvendix::SystemClock().now();
+    return std::make_unique<solvendix::FixedClock>(*options.today + (now - std::floor(now)));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    using namespace solvendix;
+    auto options = ui::parseStartOptions(std::vector<std::string>(argv, argv + argc));
+    if (!options) {
+        std::cerr << options.error().message << "\n" << ui::startUsage();
+        return 1;
+    }
+    // "PZF.dat", "Solvendix.ini", "Version.dat" and "Solvendix.hlp" are opened by
+    // bare name in the program folder, so the program works inside it.
+    const std::string folder = ui::chosenProgramFolder(*options, std::getenv("SOLVENDIX_HOME"));
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
+        std::cerr << "Der Programmordner " << folder << " kann nicht geöffnet werden: " << describeErrno(errno)
+                  << "\n";
+        return 1;
+    }
+    std::error_code error;
+    const std::string programFolder = std::filesystem::current_path(error).string();
+    if (error) {
+        std::cerr << "Der aktuelle Ordner ist nicht lesbar: " << error.message() << "\n";
+        return 1;
+    }
+
+    // QApplication keeps references to argc and argv for its whole life.
+    std::vector<char*> qtArgv;
+    for (std::string& argument : options->qtArguments) qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(options->qtArguments.size());
+    QApplication application(qtArgc, qtArgv.data());
+    QApplication::setApplicationName(QStringLiteral("Solvendix"));
+
+    const auto clock = makeClock(*options);
+    ui::DesktopPlatform platform;
+    const ui::AppContext context{platform, *clock, programFolder};
+    ui::TMainform mainform(context);
+    mainform.show();
+    return QApplication::exec();
 }

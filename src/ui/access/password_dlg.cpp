@@ -1,0 +1,54 @@
+#include "ui/access/password_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/access/password_field.h"
+
+namespace solvendix::ui {
+
+TPasswordDlg::TPasswordDlg(const AppContext&, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TPasswordDlg"));
+    setWindowTitle(QStringLiteral("Passwort-Dialog"));
+
+    Edit_Password = createPasswordField(QStringLiteral("Edit_Password"), this);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TPasswordDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TPasswordDlg::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Passwort eingeben:"), this));
+    layout->addWidget(Edit_Password);
+    layout->addWidget(buttons);
+}
+
+void TPasswordDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TPasswordDlg::FormActivate() {
+    entry_.clear();
+    Edit_Password->clear();
+    Edit_Password->setFocus();
+}
+
+void TPasswordDlg::accept() {
+    entry_ = Edit_Password->text();
+    QDialog::accept();
+}
+
+void TPasswordDlg::reject() {
+    entry_.clear();
+    QDialog::reject();
+}
+
+}  // namespace solvendix::ui

@@ -1,0 +1,13 @@
+#pragma once
+// A password field: at most ten characters, each shown as "*".
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace solvendix::ui {
+
+QLineEdit* createPasswordField(const QString& objectName, QWidget* parent);
+
+}  // namespace solvendix::ui
