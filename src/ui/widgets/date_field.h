@@ -1,0 +1,36 @@
+#pragma once
+// A date picker ("dd.MM.yyyy", calendar popup) that keeps a fixed time of day:
+// setting a date replaces only the day, and the value read from it is the day
+// plus the field's time of day.
+//
+//     auto* datum = new DateField("TForm_Kasse", "DTP_Datum", this);
+//     datum->setDayNumber(clock.today());
+//     record.Datum = datum->dayNumber();   // today + 19:44:53.87
+
+#include <QDateEdit>
+#include <string_view>
+
+namespace solvendix::ui {
+
+class DateField final : public QDateEdit {
+    Q_OBJECT
+
+public:
+    // The time of day fixed for this window's field (see core/date_field_times.h);
+    // a field missing there is a programming error and gets midnight.
+    DateField(std::string_view window, std::string_view field, QWidget* parent = nullptr);
+    // Any other fixed time of day, as a fraction of a day.
+    explicit DateField(double timeOfDay, QWidget* parent = nullptr);
+
+    void setDayNumber(double dayNumber);  // only the whole day counts
+    double dayNumber() const;             // the shown day + the fixed time of day
+    double timeOfDay() const { return timeOfDay_; }
+
+    static QDate dateOf(double dayNumber);
+    static int dayNumberOf(const QDate& date);
+
+private:
+    double timeOfDay_;
+};
+
+}  // namespace solvendix::ui

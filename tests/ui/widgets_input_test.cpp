@@ -1,0 +1,122 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/date.h"
+#include "core/date_field_times.h"
+#include "ui/widgets/amount_field.h"
+#include "ui/widgets/date_field.h"
+#include "ui/widgets/key_filters.h"
+
+using namespace solvendix::ui;
+
+class WidgetsInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void amountFieldTakesDigitsAndOneComma_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("point becomes comma") << "" << false << "12.5" << "12,5";
+        QTest::newRow("second point or comma refused") << "" << false << "12.5.,3" << "12,53";
+        QTest::newRow("comma refused although selected") << "1,5" << true << "," << "1,5";
+        QTest::newRow("digit replaces the selection") << "1,5" << true << "7" << "7";
+        QTest::newRow("letters, blanks and minus dropped") << "" << false << "a1 -2e" << "12";
+    }
+
+    void amountFieldTakesDigitsAndOneComma() {
+        QFETCH(QString, start);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QLineEdit field(start);
+        filterAmountKeys(&field);
+        if (selectAll) field.selectAll();
+        QTest::keyClicks(&field, typed);
+        QCOMPARE(field.text(), result);
+    }
+
+    void amountFieldKeepsEditingKeysAndFiltersPastedText() {
+        QLineEdit field;
+        filterAmountKeys(&field);
+        QTest::keyClicks(&field, "123");
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QTest::keyClick(&field, Qt::Key_Home);
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QCOMPARE(field.text(), QStringLiteral("2"));
+
+        QApplication::clipboard()->setText(QStringLiteral("1.234,5 EUR"));
+        if (QApplication::clipboard()->text() != QStringLiteral("1.234,5 EUR")) QSKIP("no clipboard");
+        field.clear();
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field.text(), QStringLiteral("1,2345"));
+    }
+
+    void signedAmountFieldPutsTheMinusInFront() {
+        QLineEdit field(QStringLiteral("250"));
+        filterSignedAmountKeys(&field);
+        field.setCursorPosition(1);
+        QTest::keyClick(&field, '-');
+        QCOMPARE(field.text(), QStringLiteral("-250"));
+        QCOMPARE(field.cursorPosition(), 4);
+        QTest::keyClicks(&field, "-.5,");
+        QCOMPARE(field.text(), QStringLiteral("-250,5"));
+
+        QLineEdit empty;
+        filterSignedAmountKeys(&empty);
+        QTest::keyClicks(&empty, "-3--");
+        QCOMPARE(empty.text(), QStringLiteral("-3"));
+    }
+
+    void digitFieldTakesDigitsOnly() {
+        QLineEdit field;
+        filterDigitKeys(&field);
+        QTest::keyClicks(&field, "1a2,3-4 .");
+        QCOMPARE(field.text(), QStringLiteral("1234"));
+    }
+
+    void emptyAmountIsSavedAsZero() {
+        QLineEdit cents;
+        const auto zero = readAmountField(&cents, "Netto");
+        QVERIFY(zero);
+        QCOMPARE(*zero, 0.0);
+        QCOMPARE(cents.text(), QStringLiteral("0,00"));
+
+        QLineEdit staff;
+        QCOMPARE(*readAmountField(&staff, "Gehalt", EmptyAmount::Zero), 0.0);
+        QCOMPARE(staff.text(), QStringLiteral("0"));
+
+        QLineEdit typed(QStringLiteral("12,5"));
+        QCOMPARE(*readAmountField(&typed, "Netto"), 12.5);
+    }
+
+    void notANumberNamesTheField() {
+        QLineEdit field(QStringLiteral("1,2,3"));
+        const auto value = readAmountField(&field, "Netto");
+        QVERIFY(!value);
+        QCOMPARE(toQString(value.error()),
+                 QStringLiteral("Das Feld \"Netto\" enthält keine gültige Zahl:\r'1,2,3' ist kein gültiger Gleitkommawert"));
+        QCOMPARE(field.text(), QStringLiteral("1,2,3"));
+    }
+
+    void dateFieldKeepsItsTimeOfDay() {
+        DateField field("TForm_Kasse", "DTP_Date");
+        const double time = *solvendix::dateFieldTimeOfDay("TForm_Kasse", "DTP_Date");
+        const int firstOfMarch = solvendix::dayNumberOf(2024, 3, 1);
+
+        field.setDayNumber(firstOfMarch + 0.75);  // a stored value with another time
+        QCOMPARE(field.date(), QDate(2024, 3, 1));
+        QCOMPARE(field.dayNumber(), firstOfMarch + time);
+        QCOMPARE(field.text(), QStringLiteral("01.03.2024"));
+
+        field.setDate(QDate(2024, 12, 31));  // as the user picks it
+        QCOMPARE(field.dayNumber(), solvendix::dayNumberOf(2024, 12, 31) + time);
+        QVERIFY(field.calendarPopup());
+    }
+};
+
+QTEST_MAIN(WidgetsInputTest)
+#include "widgets_input_test.moc"
