@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "store/record_file.h"
+#include "support/temp_folder.h"
 #include "ui/platform/prompting_file_wait.h"
 #include "ui/support/test_platform.h"
 
@@ -59,6 +61,25 @@ private slots:
 
         wait.waitStarted("x");
         wait.waitEnded();
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void aFileHeldByAnotherActionIsWaitedForUntilTheUserGivesUp() {
+        const solvendix::testing::TempFolder folder;
+        const std::string path = folder.file("Kasse.dat");
+        QVERIFY(solvendix::RecordFile::createIfMissing(path));
+        TestPlatform platform;
+        auto holder = solvendix::RecordFile::open(path, 176, solvendix::FileAccess::Write, platform.fileWait());
+        QVERIFY(holder);
+
+        platform.queueAnswer(MessageAnswer::Yes);
+        platform.queueAnswer(MessageAnswer::No);
+        PromptingFileWait wait(platform, 0ms);
+        const auto second = solvendix::RecordFile::open(path, 176, solvendix::FileAccess::Read, wait);
+        QVERIFY(!second);
+        QCOMPARE(platform.messages().size(), 2u);
+        QCOMPARE(platform.pendingAnswers(), 0);
+        QCOMPARE(platform.lastMessage().text, PromptingFileWait::questionText(path));
         QVERIFY(!QApplication::overrideCursor());
     }
 };
