@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -19,10 +20,14 @@ namespace {
 
 constexpr std::string_view kOpeningRecordText = "Anfangs-Bestand";
 
+// A day number as a person reads it: decimal comma, no exponent below 1e15.
 std::string numberText(double value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    const auto format = std::fabs(value) < 1e15 ? std::chars_format::fixed : std::chars_format::general;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    std::string text(buffer, result.ptr);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 std::string notFiniteText(double value) { return std::isnan(value) ? "NaN" : value > 0 ? "unendlich" : "-unendlich"; }
