@@ -29,6 +29,10 @@ std::string usageText();
 // The handlers, one file each (cmd_<name>.cpp).
 int runDump(Context& context, const std::vector<std::string>& args);
 int runCheck(Context& context, const std::vector<std::string>& args);
+int runHolidays(Context& context, const std::vector<std::string>& args);
+int runDueDate(Context& context, const std::vector<std::string>& args);
+int runVat(Context& context, const std::vector<std::string>& args);
+int runPayroll(Context& context, const std::vector<std::string>& args);
 // For the commands that are not built yet.
 int runPending(Context& context, const std::vector<std::string>& args);
 

@@ -20,6 +20,10 @@ namespace {
 
 double day(int d, int m, int y) { return dayNumberOf(y, m, d); }
 
+bool endsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 // Monthly VAT without the extension, accrual basis, Saxony.
 void writeSettings(const CliFolders& folders, std::uint8_t state = 12, bool extension = false) {
     TIniRec settings = defaultSettings(folders.programFolder());
@@ -81,8 +85,7 @@ TEST(CliEngineCommands, HolidaysOfAYearForTheStateGivenOrStored) {
         EXPECT_NE(result.out.find("{\"date\": \"31.10.2007\", \"code\": 18, \"name\": \"Reformationstag\"}"),
                   std::string::npos)
             << c.what;
-        EXPECT_EQ(result.out.substr(result.out.size() - 61),
-                  "{\"date\": \"31.12.2007\", \"code\": -15, \"name\": \"Silvester\"}]}\n")
+        EXPECT_TRUE(endsWith(result.out, ", {\"date\": \"31.12.2007\", \"code\": -15, \"name\": \"Silvester\"}]}\n"))
             << c.what;
     }
 
@@ -90,10 +93,13 @@ TEST(CliEngineCommands, HolidaysOfAYearForTheStateGivenOrStored) {
     const TempFolder bare;
     const CliResult csv = runCli({"--program-folder", bare.path(), "--format", "csv", "holidays", "2008"});
     ASSERT_EQ(csv.code, 0) << csv.err;
-    EXPECT_EQ(csv.out.rfind("Datum;Code;Name\n01.01.2008;1;Neujahr\n02.02.2008;-1;", 0), 0u) << csv.out;
-    EXPECT_NE(csv.out.find("\n06.01.2008;16;Heilige 3 K\xC3\xB6nige\n"), std::string::npos);
+    EXPECT_EQ(csv.out.rfind("Datum;Code;Name\n01.01.2008;1;Neujahr\n06.01.2008;16;Heilige 3 K\xC3\xB6nige\n"
+                            "31.01.2008;-3;Weiberfastnacht\n",
+                            0),
+              0u)
+        << csv.out;
     EXPECT_NE(csv.out.find("\n04.05.2008;-10;Muttertag\n"), std::string::npos);
-    EXPECT_EQ(csv.out.substr(csv.out.size() - 25), "\n31.12.2008;-15;Silvester\n");
+    EXPECT_TRUE(endsWith(csv.out, "\n31.12.2008;-15;Silvester\n"));
 }
 
 TEST(CliEngineCommands, DueDate) {
