@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "access/password.h"
+#include "ui/widgets/focus_colour.h"
 
 namespace solvendix::ui {
 
@@ -11,6 +12,7 @@ QLineEdit* createPasswordField(const QString& objectName, QWidget* parent) {
     field->setObjectName(objectName);
     field->setEchoMode(QLineEdit::Password);
     field->setMaxLength(static_cast<int>(kPasswordFieldLength));
+    colourOnFocus(field);
     return field;
 }
 

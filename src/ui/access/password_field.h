@@ -1,5 +1,5 @@
 #pragma once
-// A password field: at most ten characters, each shown as "*".
+// A password field: at most ten characters, each shown as "*", yellow while focused.
 
 #include <QString>
 

@@ -15,6 +15,8 @@
 
 #include "core/amount.h"
 #include "store/settings.h"
+#include "ui/widgets/focus_colour.h"
+#include "ui/widgets/key_filters.h"
 
 namespace solvendix::ui {
 namespace {
@@ -32,6 +34,8 @@ QLineEdit* amountField(const QString& name, int maxLength, QWidget* parent) {
     field->setObjectName(name);
     field->setMaxLength(maxLength);
     field->setAlignment(Qt::AlignRight);
+    filterAmountKeys(field);
+    colourOnFocus(field);
     return field;
 }
 
@@ -39,6 +43,7 @@ QComboBox* dropDownList(const QString& name, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setEditable(false);
+    colourOnFocus(list);
     return list;
 }
 

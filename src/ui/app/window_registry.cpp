@@ -9,6 +9,7 @@
 #include "ui/app/form_bwa.h"
 #include "ui/app/form_info.h"
 #include "ui/app/form_param.h"
+#include "ui/bookings/register_windows.h"
 
 namespace solvendix::ui {
 
@@ -21,6 +22,17 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Voll_Passw"), createWindow<TForm_Voll_Passw>},
         {QStringLiteral("TPasswordDlg"), createWindow<TPasswordDlg>},
         {QStringLiteral("TForm_Zugriff"), createWindow<TForm_Zugriff>},
+        {QStringLiteral("TForm_Raumkosten"), createWindow<TForm_Raumkosten>},
+        {QStringLiteral("TForm_Versicherung"), createWindow<TForm_Versicherung>},
+        {QStringLiteral("TForm_Kfz"), createWindow<TForm_Kfz>},
+        {QStringLiteral("TForm_WerbeReise"), createWindow<TForm_WerbeReise>},
+        {QStringLiteral("TForm_Rep"), createWindow<TForm_Rep>},
+        {QStringLiteral("TForm_sonst_Kosten"), createWindow<TForm_sonst_Kosten>},
+        {QStringLiteral("TForm_sonst_Erlos"), createWindow<TForm_sonst_Erlos>},
+        {QStringLiteral("TForm_Zinsertrag"), createWindow<TForm_Zinsertrag>},
+        {QStringLiteral("TForm_Zinsaufwand"), createWindow<TForm_Zinsaufwand>},
+        {QStringLiteral("TForm_Kredit"), createWindow<TForm_Kredit>},
+        {QStringLiteral("TForm_K_Werte"), createWindow<TForm_K_Werte>},
     };
     const auto found = kWindows.find(className);
     return found == kWindows.end() ? nullptr : found->second;
