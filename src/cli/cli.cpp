@@ -39,11 +39,15 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     const std::unique_ptr<Clock> clock = clockFor(*invocation);
     BoundedWait wait(options.fileWaitLimit);
     Context context{command->name, invocation->programFolder, *clock, invocation->format, out, err, wait};
+    int code = kExitDone;
     try {
-        return command->handler(context, invocation->args);
+        code = command->handler(context, invocation->args);
     } catch (const std::exception& error) {
         return context.dataProblem(Error{std::string("Interner Fehler: ") + error.what()});
     }
+    // A result that did not reach its reader (a full disk, a closed pipe) is no success.
+    if (!out.flush()) return context.dataProblem(Error{"Die Ausgabe konnte nicht vollständig geschrieben werden."});
+    return code;
 }
 
 }  // namespace solvendix::cli

@@ -1,11 +1,20 @@
 #include "cli/context.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "cli/commands.h"
 #include "cli/cli.h"
 #include "store/record_file.h"
 
 namespace solvendix::cli {
 namespace {
+
+bool isMissing(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
 
 std::string settingsPath(const std::string& programFolder) { return pathIn(programFolder, kSettingsFileName); }
 
@@ -31,12 +40,12 @@ std::string oneLine(std::string_view message) {
 }
 
 Expected<TIniRec> Context::settings() const {
-    if (!fileExists(settingsPath(programFolder))) return missingSettings(programFolder);
+    if (isMissing(settingsPath(programFolder))) return missingSettings(programFolder);
     return readSettings(programFolder);
 }
 
 Expected<Bytes> Context::settingsBytes() const {
-    if (!fileExists(settingsPath(programFolder))) return missingSettings(programFolder);
+    if (isMissing(settingsPath(programFolder))) return missingSettings(programFolder);
     return readWholeFile(settingsPath(programFolder));
 }
 

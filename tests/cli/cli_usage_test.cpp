@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "cli/cli_test_support.h"
+#include "cli/cli.h"
 #include "cli/commands.h"
 #include "store/settings.h"
 
@@ -136,6 +139,15 @@ TEST(CliFiles, AFileHeldByAnotherCopyIsWaitedForThenGivenUpWithExitTwo) {
     ::close(fd);
 
     EXPECT_EQ(folders.run({"dump", "Knt_Stand.dat"}, std::chrono::milliseconds(50)).code, 0);
+}
+
+TEST(CliOutput, AResultThatCannotBeWrittenIsNoSuccess) {
+    const CliFolders folders;
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    std::ostringstream err;
+    EXPECT_EQ(cli::run({"--program-folder", folders.programFolder(), "check"}, out, err), 2);
+    EXPECT_EQ(err.str(), "solvendix-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.\n");
 }
 
 }  // namespace
