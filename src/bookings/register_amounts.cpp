@@ -17,7 +17,7 @@ float discountedGross(float gross, float discountRate) {
 }
 
 std::string notANumberInField(std::string_view label, std::string_view text) {
-    return notANumberMessage(text) + ".\r\rBitte berichtigen Sie das Feld \"" + std::string(label) + "\".";
+    return "Das Feld \"" + std::string(label) + "\" enthält keine gültige Zahl:\r" + notANumberMessage(text);
 }
 
 Expected<double> parseEntryAmount(std::string_view label, std::string_view text) {

@@ -34,7 +34,7 @@ TEST(RegisterAmounts, TextThatIsNotANumberNamesItsField) {
     const auto refused = parseEntryAmount("Nettobetrag", ",");
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().message,
-              "',' ist kein gültiger Gleitkommawert.\r\rBitte berichtigen Sie das Feld \"Nettobetrag\".");
+              "Das Feld \"Nettobetrag\" enthält keine gültige Zahl:\r',' ist kein gültiger Gleitkommawert");
 }
 
 TEST(RegisterEntryConversion, FollowsEachMembersPrecisionAndGrossRule) {

@@ -1,0 +1,25 @@
+#pragma once
+// Layout pieces shared by the register windows and the cash book.
+
+#include <QString>
+
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace solvendix::ui {
+
+class Platform;
+
+// Space between the grid at entry height and the entry panel under it.
+inline constexpr int kPanelGap = 4;
+
+// The heading of a window; with a notice, the notice in red bold beside it and a
+// help button that opens the help topic.
+QHBoxLayout* headingRow(QWidget* window, const QString& heading, const QString& notice, Platform& platform,
+                        const QString& helpTopic);
+
+// A push button that Enter in a field never presses by accident.
+QPushButton* registerButton(QWidget* parent, const QString& objectName, const QString& text);
+
+}  // namespace solvendix::ui

@@ -1,0 +1,458 @@
+#include "ui/bookings/register_window.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/date.h"
+#include "core/integer_parse.h"
+#include "store/settings.h"
+#include "ui/bookings/register_layout.h"
+#include "ui/platform/help_key.h"
+#include "ui/platform/hourglass_cursor.h"
+#include "ui/widgets/date_field.h"
+#include "ui/widgets/focus_colour.h"
+#include "ui/widgets/grid_focus_guard.h"
+#include "ui/widgets/key_filters.h"
+#include "ui/widgets/string_grid.h"
+
+namespace solvendix::ui {
+namespace {
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::vector<GridColumn> gridColumns(const RegisterMember& member) {
+    std::vector<GridColumn> columns;
+    for (const auto& column : member.columns) columns.push_back({qt(column.title), column.width});
+    return columns;
+}
+
+QStringList emptyRow(const RegisterMember& member) {
+    QStringList row;
+    for (std::size_t i = 0; i < member.columns.size(); ++i) row << QString();
+    return row;
+}
+
+}  // namespace
+
+RegisterWindow::RegisterWindow(const AppContext& context, const RegisterMember& member, QWidget* parent)
+    : QDialog(parent), context_(context), member_(member) {
+    buildWindow();
+    installHelpKey(this, context_.platform, qt(member_.helpTopic));
+}
+
+void RegisterWindow::buildWindow() {
+    setObjectName(qt(member_.windowClass));
+    setWindowTitle(qt(member_.caption));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(headingRow(this, qt(member_.heading), qt(member_.notice), context_.platform,
+                                 qt(member_.helpTopic)));
+
+    auto* gridArea = new QWidget(this);
+    gridArea->setFixedSize(member_.gridWidth, member_.browseHeight);
+    entryPanel_ = buildEntryPanel(gridArea);
+    entryPanel_->setGeometry(0, member_.entryHeight + kPanelGap, member_.gridWidth,
+                             member_.browseHeight - member_.entryHeight - kPanelGap);
+    grid_ = new StringGrid(gridColumns(member_), gridArea);
+    grid_->setObjectName(qt(member_.gridName));
+    grid_->setGeometry(0, 0, member_.gridWidth, member_.browseHeight);
+    grid_->raise();
+    connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
+        if (row >= 0 && mode_ == Mode::Browse) row_ = row + 1;
+    });
+    guardGridFocus(grid_, member_.entryHeight, firstEntryWidget());
+    layout->addWidget(gridArea);
+    layout->addWidget(buildButtons());
+    if (member_.formWidth > 0) setMinimumWidth(member_.formWidth);
+}
+
+QWidget* RegisterWindow::buildEntryPanel(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Panel_Eingabe"));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(2);
+    int column = 0;
+    for (const RegisterEntryField& field : member_.fields) {
+        EntryControl control;
+        control.field = &field;
+        switch (field.widget) {
+            case EntryWidget::DateField:
+                control.date = new DateField(member_.windowClass, field.name, panel);
+                control.widget = control.date;
+                break;
+            case EntryWidget::ListChoice:
+            case EntryWidget::EditableChoice: {
+                control.combo = new QComboBox(panel);
+                for (const auto item : field.items) control.combo->addItem(qt(item));
+                if (field.widget == EntryWidget::EditableChoice) {
+                    control.combo->setEditable(true);
+                    control.combo->setInsertPolicy(QComboBox::NoInsert);
+                    control.edit = control.combo->lineEdit();
+                    filterAmountKeys(control.edit);
+                }
+                control.widget = control.combo;
+                break;
+            }
+            case EntryWidget::TextEdit:
+            case EntryWidget::AmountEdit:
+            case EntryWidget::SignedAmountEdit:
+                control.edit = new QLineEdit(panel);
+                if (field.widget == EntryWidget::AmountEdit) filterAmountKeys(control.edit);
+                if (field.widget == EntryWidget::SignedAmountEdit) filterSignedAmountKeys(control.edit);
+                control.widget = control.edit;
+                break;
+        }
+        if (control.edit && field.typingLimit > 0) control.edit->setMaxLength(field.typingLimit);
+        control.widget->setObjectName(qt(field.name));
+        colourOnFocus(control.widget);
+        auto* label = new QLabel(qt(field.label), panel);
+        label->setBuddy(control.widget);
+        grid->addWidget(label, 0, column);
+        grid->addWidget(control.widget, 1, column);
+        const bool wide = field.value == RegisterValue::Text || field.value == RegisterValue::Comment;
+        grid->setColumnStretch(column, wide ? 3 : 1);
+        ++column;
+        controls_.push_back(control);
+    }
+    for (std::size_t i = 1; i < controls_.size(); ++i) setTabOrder(controls_[i - 1].widget, controls_[i].widget);
+    return panel;
+}
+
+QWidget* RegisterWindow::buildButtons() {
+    auto* row = new QWidget(this);
+    buttonRow_ = new QHBoxLayout(row);
+    buttonRow_->setContentsMargins(0, 0, 0, 0);
+    newButton_ = registerButton(row, QStringLiteral("BitBtn_new"), QStringLiteral("neu"));
+    changeButton_ = registerButton(row, QStringLiteral("BitBtn_change"), QStringLiteral("ändern"));
+    eraseButton_ = registerButton(row, QStringLiteral("BitBtn_erase"), QStringLiteral("löschen"));
+    saveButton_ = registerButton(row, QStringLiteral("BitBtn_save"), QStringLiteral("speichern"));
+    closeButton_ = registerButton(row, QStringLiteral("BitBtn_close"), QStringLiteral("&Schließen"));
+    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, saveButton_}) buttonRow_->addWidget(button);
+    saveButton_->hide();
+    connect(newButton_, &QPushButton::clicked, this, &RegisterWindow::BitBtn_newClick);
+    connect(changeButton_, &QPushButton::clicked, this, &RegisterWindow::BitBtn_changeClick);
+    connect(eraseButton_, &QPushButton::clicked, this, &RegisterWindow::BitBtn_eraseClick);
+    connect(saveButton_, &QPushButton::clicked, this, &RegisterWindow::BitBtn_saveClick);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    buttonRow_->addStretch(1);
+    if (member_.hasSortGroup) {
+        sortGroup_ = new QGroupBox(QStringLiteral(" Sortieren nach "), row);
+        sortGroup_->setObjectName(QStringLiteral("GroupBox_Sort"));
+        auto* sortLayout = new QHBoxLayout(sortGroup_);
+        byDocumentDate_ = new QRadioButton(qt(member_.documentDateSortLabel), sortGroup_);
+        byDocumentDate_->setObjectName(QStringLiteral("RadioButton_RechDat"));
+        byPayDay_ = new QRadioButton(QStringLiteral("Zahltag"), sortGroup_);
+        byPayDay_->setObjectName(QStringLiteral("RadioButton_Zahltag"));
+        sortLayout->addWidget(byDocumentDate_);
+        sortLayout->addWidget(byPayDay_);
+        connect(byDocumentDate_, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) RadioButton_RechDatClick();
+        });
+        connect(byPayDay_, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) RadioButton_ZahltagClick();
+        });
+        buttonRow_->addWidget(sortGroup_);
+        buttonRow_->addStretch(1);
+    }
+    buttonRow_->addWidget(closeButton_);
+    return row;
+}
+
+RegisterWindow::EntryControl* RegisterWindow::control(RegisterValue value) {
+    for (auto& c : controls_)
+        if (c.field->value == value) return &c;
+    return nullptr;
+}
+
+QWidget* RegisterWindow::firstEntryWidget() const { return controls_.front().widget; }
+
+void RegisterWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}
+
+// --- modes ---------------------------------------------------------------------------
+
+void RegisterWindow::setGridHeight(int height) {
+    grid_->resize(grid_->width(), height);
+    entryPanel_->setVisible(height < member_.browseHeight);
+}
+
+void RegisterWindow::enterBrowseMode() {
+    mode_ = Mode::Browse;
+    saveButton_->hide();
+    for (QPushButton* button : {newButton_, changeButton_, eraseButton_}) {
+        button->show();
+        button->setEnabled(true);
+    }
+    if (sortGroup_) sortGroup_->show();
+    setGridHeight(member_.browseHeight);
+}
+
+void RegisterWindow::enterEntryMode(Mode mode, QPushButton* replaced) {
+    mode_ = mode;
+    buttonRow_->removeWidget(saveButton_);
+    buttonRow_->insertWidget(buttonRow_->indexOf(replaced), saveButton_);
+    replaced->hide();
+    saveButton_->show();
+    for (QPushButton* button : {newButton_, changeButton_, eraseButton_})
+        if (button != replaced) button->setEnabled(false);
+    if (sortGroup_) sortGroup_->hide();
+    setGridHeight(member_.entryHeight);
+    firstEntryWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+// --- grid ----------------------------------------------------------------------------
+
+void RegisterWindow::selectRow(int row) {
+    row_ = row;
+    grid_->setCurrentRow(row - 1);
+}
+
+int RegisterWindow::selectedRow() const {
+    const int row = grid_->selectedRow();
+    return row < 0 ? 0 : row + 1;
+}
+
+std::int64_t RegisterWindow::selectedNumber() {
+    const std::string text = grid_->cell(row_ - 1, 0).toStdString();
+    const IntegerParse number = parseInteger(text);
+    if (!number.valid)
+        context_.platform.showMessage(this, MessageKind::Plain, QString::fromStdString(invalidIntegerMessage(text)));
+    return number.value;
+}
+
+void RegisterWindow::fillGrid(int row) {
+    std::optional<std::vector<RegisterLine>> lines;
+    if (auto registerBook = book()) {
+        auto read = registerBook->read(context_.platform.fileWait());
+        if (read) lines = std::move(*read);
+        else showError(read.error().message);
+    }
+    if (!lines || lines->empty() || row == 0) {
+        std::vector<QStringList> rows;
+        rows.push_back(emptyRow(member_));
+        grid_->setRows(std::move(rows));
+        selectRow(1);
+        changeButton_->setEnabled(false);
+        eraseButton_->setEnabled(false);
+        return;
+    }
+    std::vector<QStringList> rows;
+    rows.reserve(lines->size());
+    for (const RegisterLine& line : *lines) {
+        QStringList cells;
+        cells.reserve(static_cast<qsizetype>(member_.columns.size()));
+        for (const auto& column : member_.columns) cells << QString::fromStdString(cellText(line, column.value));
+        rows.push_back(std::move(cells));
+    }
+    const int count = static_cast<int>(rows.size());
+    grid_->setRows(std::move(rows));
+    for (QPushButton* button : {newButton_, changeButton_, eraseButton_}) button->setEnabled(true);
+    selectRow(std::clamp(row, 1, count));
+}
+
+void RegisterWindow::sortFile() {
+    auto registerBook = book();
+    if (!registerBook) return;
+    const HourglassCursor busy;
+    if (auto sorted = registerBook->sort(sortKey_, context_.platform.fileWait()); !sorted)
+        showError(sorted.error().message);
+}
+
+void RegisterWindow::sortBy(SortKey key) {
+    if (mode_ != Mode::Browse) return;
+    sortKey_ = key;
+    sortFile();
+    fillGrid(row_);
+}
+
+// --- actions -------------------------------------------------------------------------
+
+void RegisterWindow::FormActivate() {
+    enterBrowseMode();
+    sortKey_ = SortKey::PayDay;
+    std::optional<SortKey> initialKey;
+    if (member_.hasSortGroup) {
+        auto settings = readSettings(context_.programFolder);
+        if (!settings) {
+            showError(settings.error().message);
+        } else {
+            EntryControl* vat = control(RegisterValue::Vat);
+            vat->combo->clear();
+            vat->combo->addItem(QString::fromStdString(settings->MwStRegulaer));
+            vat->combo->addItem(QString::fromStdString(settings->MwStErmaessigt));
+            initialKey = defaultSortKey(*settings);
+        }
+        for (QRadioButton* button : {byDocumentDate_, byPayDay_}) {
+            const QSignalBlocker quiet(button);
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
+    if (auto registerBook = book()) {
+        if (auto created = registerBook->ensureFile(); !created) showError(created.error().message);
+    }
+    row_ = 1;
+    if (initialKey) {
+        QRadioButton* button = *initialKey == SortKey::DocumentDate ? byDocumentDate_ : byPayDay_;
+        const QSignalBlocker quiet(button);
+        button->setChecked(true);
+        sortKey_ = *initialKey;
+        sortFile();
+    }
+    fillGrid(row_);
+}
+
+void RegisterWindow::RadioButton_RechDatClick() { sortBy(SortKey::DocumentDate); }
+
+void RegisterWindow::RadioButton_ZahltagClick() { sortBy(SortKey::PayDay); }
+
+void RegisterWindow::BitBtn_newClick() {
+    if (mode_ != Mode::Browse) return;
+    resetEntryFields();
+    enterEntryMode(Mode::New, newButton_);
+}
+
+void RegisterWindow::BitBtn_changeClick() {
+    if (mode_ != Mode::Browse || selectedRow() == 0 || grid_->cell(row_ - 1, 0).isEmpty()) return;
+    loadEntryFields(row_);
+    enterEntryMode(Mode::Change, changeButton_);
+}
+
+void RegisterWindow::BitBtn_saveClick() {
+    if (mode_ == Mode::Browse) return;
+    const auto line = lineFromEntry(member_, readEntryFields());
+    if (!line) {
+        showError(line.error().message);
+        if (QWidget* field = widgetNamedIn(line.error().message)) field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto registerBook = book();
+    if (!registerBook) return;
+    FileWait& wait = context_.platform.fileWait();
+    const HourglassCursor busy;
+    if (mode_ == Mode::New) {
+        const auto count = registerBook->saveNew(*line, sortKey_, wait);
+        if (!count) return showError(count.error().message);
+        enterBrowseMode();
+        fillGrid(static_cast<int>(*count));
+    } else {
+        if (auto saved = registerBook->saveChanged(selectedNumber(), *line, sortKey_, wait); !saved)
+            return showError(saved.error().message);
+        enterBrowseMode();
+        fillGrid(row_);
+    }
+}
+
+void RegisterWindow::BitBtn_eraseClick() {
+    if (mode_ != Mode::Browse || selectedRow() == 0 || grid_->cell(row_ - 1, 0).isEmpty()) return;
+    const MessageAnswer answer = context_.platform.showMessage(this, MessageKind::Confirmation,
+                                                               qt(member_.deleteQuestion), MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+    auto registerBook = book();
+    if (!registerBook) return;
+    const HourglassCursor busy;
+    const auto row = registerBook->erase(selectedNumber(), context_.platform.fileWait());
+    if (!row) showError(row.error().message);
+    fillGrid(row ? static_cast<int>(*row) : row_);
+}
+
+// --- entry fields --------------------------------------------------------------------
+
+void RegisterWindow::resetEntryFields() {
+    const double today = context_.clock.today();
+    for (EntryControl& c : controls_) {
+        if (c.date) {
+            c.date->setDayNumber(today);
+        } else if (c.combo) {
+            c.combo->setCurrentIndex(c.field->value == RegisterValue::Status
+                                         ? c.combo->findText(qt(member_.newStatus), Qt::MatchExactly)
+                                         : -1);
+            if (c.combo->isEditable()) c.combo->setEditText(QString());
+        } else {
+            c.edit->clear();
+        }
+    }
+}
+
+void RegisterWindow::loadEntryFields(int row) {
+    for (std::size_t column = 0; column < member_.columns.size(); ++column) {
+        EntryControl* c = control(member_.columns[column].value);
+        if (!c) continue;
+        const QString cell = grid_->cell(row - 1, static_cast<int>(column));
+        if (c->date) {
+            if (const auto day = parseDate(cell.toStdString())) c->date->setDayNumber(*day);
+        } else if (c->combo) {
+            c->combo->setCurrentIndex(cell.isEmpty() ? -1 : c->combo->findText(cell, Qt::MatchExactly));
+            if (c->combo->isEditable()) c->combo->setEditText(cell);
+        } else {
+            c->edit->setText(cell);
+        }
+    }
+}
+
+RegisterEntry RegisterWindow::readEntryFields() {
+    RegisterEntry entry;
+    for (EntryControl& c : controls_) {
+        const RegisterValue value = c.field->value;
+        if (c.date) {
+            (value == RegisterValue::DocumentDate ? entry.documentDate : entry.payDay) = c.date->dayNumber();
+            continue;
+        }
+        const bool amount = value == RegisterValue::Net || value == RegisterValue::Vat || value == RegisterValue::Discount;
+        if (amount && c.edit->text().isEmpty()) c.edit->setText(QStringLiteral("0,00"));
+        const QString text = c.combo && !c.combo->isEditable()
+                                 ? (c.combo->currentIndex() >= 0 ? c.combo->currentText() : QString())
+                                 : c.edit->text();
+        std::string* target = nullptr;
+        switch (value) {
+            case RegisterValue::Text: target = &entry.text; break;
+            case RegisterValue::Comment: target = &entry.comment; break;
+            case RegisterValue::Net: target = &entry.net; break;
+            case RegisterValue::Vat: target = &entry.vat; break;
+            case RegisterValue::Discount: target = &entry.discount; break;
+            case RegisterValue::Status: target = &entry.status; break;
+            default: break;
+        }
+        if (target) *target = text.toStdString();
+    }
+    return entry;
+}
+
+QWidget* RegisterWindow::widgetNamedIn(const std::string& message) const {
+    for (const EntryControl& c : controls_)
+        if (message.find("\"" + std::string(c.field->label) + "\"") != std::string::npos) return c.widget;
+    return nullptr;
+}
+
+// --- files ---------------------------------------------------------------------------
+
+std::optional<RegisterBook> RegisterWindow::book() {
+    auto folder = VZ_lesen(context_.programFolder);
+    if (!folder) {
+        showError(folder.error().message);
+        return std::nullopt;
+    }
+    return RegisterBook(member_, *folder);
+}
+
+void RegisterWindow::showError(const std::string& message) {
+    context_.platform.showMessage(this, MessageKind::Error, QString::fromStdString(message));
+}
+
+}  // namespace solvendix::ui

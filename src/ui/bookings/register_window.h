@@ -1,0 +1,111 @@
+#pragma once
+// The register window: a grid of the register file's lines over an entry panel,
+// with "neu", "ändern", "löschen", "speichern", "&Schließen" and, where the member
+// has it, the sort group. Everything that differs between the registers comes
+// from the member's description (bookings/register_member.h).
+
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bookings/register_book.h"
+#include "bookings/register_member.h"
+#include "ui/app/app_context.h"
+
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QShowEvent;
+class QWidget;
+
+namespace solvendix::ui {
+
+class DateField;
+class StringGrid;
+
+class RegisterWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    RegisterWindow(const AppContext& context, const RegisterMember& member, QWidget* parent = nullptr);
+
+    const RegisterMember& member() const { return member_; }
+
+    // Re-initialises the window; runs on every showing.
+    void FormActivate();
+    // Refills the grid from the file and selects the given row (1 = first line;
+    // 0 or an empty file gives the empty display).
+    void fillGrid(int row);
+    // Sorts the file by the current key and renumbers it.
+    void sortFile();
+
+    void BitBtn_newClick();
+    void BitBtn_changeClick();
+    void BitBtn_saveClick();
+    void BitBtn_eraseClick();
+    void RadioButton_RechDatClick();
+    void RadioButton_ZahltagClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class Mode { Browse, New, Change };
+
+    struct EntryControl {
+        const RegisterEntryField* field = nullptr;
+        QWidget* widget = nullptr;
+        QLineEdit* edit = nullptr;   // text and amount fields, and the edit part of editable choices
+        QComboBox* combo = nullptr;  // choices
+        DateField* date = nullptr;
+    };
+
+    void buildWindow();
+    QWidget* buildEntryPanel(QWidget* parent);
+    QWidget* buildButtons();
+    EntryControl* control(RegisterValue value);
+    QWidget* firstEntryWidget() const;
+
+    void enterBrowseMode();
+    void enterEntryMode(Mode mode, QPushButton* replaced);
+    void setGridHeight(int height);
+    void selectRow(int row);
+    int selectedRow() const;
+    // The running number shown in the selected row; a text that is no number is
+    // reported and the value of its leading digits is used.
+    std::int64_t selectedNumber();
+    void sortBy(SortKey key);
+
+    void resetEntryFields();
+    void loadEntryFields(int row);
+    RegisterEntry readEntryFields();
+    QWidget* widgetNamedIn(const std::string& message) const;
+
+    std::optional<RegisterBook> book();
+    void showError(const std::string& message);
+
+    const AppContext& context_;
+    const RegisterMember& member_;
+    Mode mode_ = Mode::Browse;
+    SortKey sortKey_ = SortKey::PayDay;
+    int row_ = 1;  // the selected row, 1 = first line
+
+    StringGrid* grid_ = nullptr;
+    QWidget* entryPanel_ = nullptr;
+    std::vector<EntryControl> controls_;
+    QHBoxLayout* buttonRow_ = nullptr;
+    QPushButton* newButton_ = nullptr;
+    QPushButton* changeButton_ = nullptr;
+    QPushButton* eraseButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QGroupBox* sortGroup_ = nullptr;
+    QRadioButton* byDocumentDate_ = nullptr;
+    QRadioButton* byPayDay_ = nullptr;
+};
+
+}  // namespace solvendix::ui
