@@ -85,7 +85,7 @@ TKasseRec cashEntry(const char* kind, double date, float net, float rate, double
     return r;
 }
 
-TEST(VatGenerator, SpecimenCasesOfTheThreeModes) {
+TEST(VatGenerator, TypicalCasesOfTheThreeModes) {
     struct Case {
         const char* what;
         VatChoice choice;
