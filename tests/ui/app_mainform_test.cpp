@@ -274,6 +274,39 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
+    void f1OpensTheHelpTopicOfEachWindow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("keywords");
+        QTest::newRow("TForm_Info") << "TForm_Info" << QStringList{"Info"};
+        QTest::newRow("TForm_Param") << "TForm_Param" << QStringList{"Parameter"};
+        QTest::newRow("TForm_Zugriff") << "TForm_Zugriff" << QStringList{"Zugriffsrechte"};
+        QTest::newRow("TForm_Prog_Passw") << "TForm_Prog_Passw" << QStringList{"Programm-Passwort ändern"};
+        QTest::newRow("TForm_Voll_Passw") << "TForm_Voll_Passw" << QStringList{};
+        QTest::newRow("TPasswordDlg") << "TPasswordDlg" << QStringList{};
+    }
+    void f1OpensTheHelpTopicOfEachWindow() {
+        QFETCH(QString, window);
+        TestApp app;
+        writePasswords(app, true, false);
+        QVERIFY(Ini_File_erstellen(app.context.programFolder));
+        QWidget parent;
+        QDialog* dialog = windowFactory(window)(app.context, &parent);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog, Qt::Key_F1);
+        QTEST(app.platform.helpKeywords(), "keywords");
+    }
+
+    void f1OnTheMainWindow() {
+        TestApp app;
+        writePasswords(app, true, false);
+        TMainform form(app.context);
+        QVERIFY(ready(form));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(app.platform.helpKeywords(), QStringList{"Einführung"});
+    }
+
     void hiddenBwaEntryOpensAnEmptyWindow() {
         TestApp app;
         writePasswords(app, true, false);

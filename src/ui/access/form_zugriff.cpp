@@ -10,6 +10,7 @@
 
 #include "access/password.h"
 #include "ui/access/form_voll_passw.h"
+#include "ui/platform/help_key.h"
 
 namespace solvendix::ui {
 
@@ -56,6 +57,7 @@ TForm_Zugriff::TForm_Zugriff(const AppContext& context, QWidget* parent) : QDial
     layout->addWidget(CheckBox_ProgPassw);
     layout->addWidget(changePassword, 0, Qt::AlignLeft);
     layout->addWidget(buttons);
+    installHelpKey(this, context_.platform, QStringLiteral("Zugriffsrechte"));
 }
 
 void TForm_Zugriff::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/access/password_field.h"
+#include "ui/platform/help_key.h"
 
 namespace solvendix::ui {
 namespace {
@@ -49,6 +50,7 @@ PasswordChangeForm::PasswordChangeForm(const AppContext& context, Design design,
     layout->addWidget(heading);
     layout->addLayout(fields);
     layout->addWidget(buttons);
+    if (!design_.helpKeyword.isEmpty()) installHelpKey(this, context_.platform, design_.helpKeyword);
 }
 
 void PasswordChangeForm::showEvent(QShowEvent* event) {

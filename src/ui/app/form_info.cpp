@@ -9,10 +9,11 @@
 
 #include "store/version_record.h"
 #include "ui/app/logo.h"
+#include "ui/platform/help_key.h"
 
 namespace solvendix::ui {
 
-TForm_Info::TForm_Info(const AppContext&, QWidget* parent) : QDialog(parent) {
+TForm_Info::TForm_Info(const AppContext& context, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm_Info"));
     setWindowTitle(QStringLiteral("Solvendix - Info"));
 
@@ -62,6 +63,7 @@ TForm_Info::TForm_Info(const AppContext&, QWidget* parent) : QDialog(parent) {
     layout->addWidget(requirements);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    installHelpKey(this, context.platform, QStringLiteral("Info"));
 }
 
 }  // namespace solvendix::ui

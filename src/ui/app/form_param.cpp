@@ -15,6 +15,7 @@
 
 #include "core/amount.h"
 #include "store/settings.h"
+#include "ui/platform/help_key.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
 
@@ -160,6 +161,7 @@ TForm_Param::TForm_Param(const AppContext& context, QWidget* parent) : QDialog(p
     layout->addWidget(heading);
     for (QFrame* p : {weekPanel, statePanel, overdraftPanel, ratePanel, vatPanel, printPanel}) layout->addWidget(p);
     layout->addWidget(buttons);
+    installHelpKey(this, context_.platform, QStringLiteral("Parameter"));
 }
 
 void TForm_Param::showEvent(QShowEvent* event) {

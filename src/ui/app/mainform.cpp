@@ -23,6 +23,7 @@
 #include "ui/app/logo.h"
 #include "ui/app/main_menu.h"
 #include "ui/app/window_registry.h"
+#include "ui/platform/help_key.h"
 
 namespace solvendix::ui {
 namespace {
@@ -99,6 +100,7 @@ TMainform::TMainform(const AppContext& context, QWidget* parent) : QMainWindow(p
     }
     Panel_PPassw->hide();
     placeChildren();
+    installHelpKey(this, context_.platform, QStringLiteral("Einführung"));
 }
 
 QDialog* TMainform::window(const QString& className) {

@@ -1,0 +1,37 @@
+#include <QTest>
+
+#include "ui/platform/help_file.h"
+
+using namespace solvendix::ui;
+
+class AppHelpTopicsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWindowKeywordHasItsOwnTopic() {
+        const QString path = QFINDTESTDATA("../../help/Solvendix.hlp.txt");
+        QVERIFY(!path.isEmpty());
+        const auto file = HelpFile::load(path.toStdString());
+        QVERIFY(file.hasValue());
+        const char* keywords[] = {
+            "Einführung", "Hilfe", "Info", "Parameter", "Datenverzeichnis", "Datenstand", "alte Daten löschen",
+            "Zugriffsrechte", "Programm-Passwort ändern", "neue Kunden-Daten", "Kunden-Daten anzeigen oder ändern",
+            "neue Lieferanten-Daten", "Lieferanten-Daten anzeigen oder ändern", "Personal-Daten",
+            "Netto-Gehaltszahlungen", "Kunden-Rechnungen", "Regeln", "Lieferanten-Rechnungen", "Raumkosten",
+            "Versicherungen und Beiträge", "Kfz-Kosten", "Werbe- und Reisekosten", "Reparaturen und Instandhaltungen",
+            "sonstige Erlöse", "sonstige Kosten", "Zinserträge", "Zinsaufwand", "Darlehen und Kredite", "Korrekturwerte",
+            "Kasse", "Anfangsbestand der Kasse", "Kassenbericht drucken", "betriebliche Steuern",
+            "Liquidations-Vorschau", "überfällige Rechnungen"};
+        QCOMPARE(file->topics().size(), std::size(keywords));
+        for (const char* keyword : keywords) {
+            const std::size_t found = file->find(keyword);
+            QVERIFY2(found != HelpFile::npos, keyword);
+            const auto& topic = file->topics()[found];
+            QCOMPARE(QString::fromStdString(topic.keyword), QString::fromUtf8(keyword));
+            QVERIFY2(topic.blocks.size() >= 2, keyword);  // a heading and some text
+        }
+    }
+};
+
+QTEST_MAIN(AppHelpTopicsTest)
+#include "app_help_topics_test.moc"
