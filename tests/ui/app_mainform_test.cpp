@@ -184,12 +184,22 @@ private slots:
         QCOMPARE(app.platform.messageTexts(), right ? QStringList{} : QStringList{QStringLiteral("Passwort falsch!")});
     }
 
+    void cancelOnThePasswordPanelEndsTheProgram_data() {
+        QTest::addColumn<bool>("escapeKey");
+        QTest::newRow("Abbrechen") << false;
+        QTest::newRow("Esc") << true;
+    }
     void cancelOnThePasswordPanelEndsTheProgram() {
+        QFETCH(bool, escapeKey);
         TestApp app;
         writePasswords(app, true, true);
         TMainform form(app.context);
         QVERIFY(ready(form));
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        if (escapeKey)
+            QTest::keyClick(form.findChild<QLineEdit*>(QStringLiteral("Edit_Passw")), Qt::Key_Escape);
+        else
+            QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn2")), Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QVERIFY(app.platform.messages().empty());
     }

@@ -57,6 +57,7 @@ TForm_Zugriff::TForm_Zugriff(const AppContext& context, QWidget* parent) : QDial
     layout->addWidget(CheckBox_ProgPassw);
     layout->addWidget(changePassword, 0, Qt::AlignLeft);
     layout->addWidget(buttons);
+    setMinimumWidth(320);
     installHelpKey(this, context_.platform, QStringLiteral("Zugriffsrechte"));
 }
 

@@ -58,7 +58,10 @@ TMainform::TMainform(const AppContext& context, QWidget* parent) : QMainWindow(p
     Panel_PPassw->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel_PPassw->setLineWidth(2);
     Panel_PPassw->setAutoFillBackground(true);
-    Panel_PPassw->setPalette(QGuiApplication::palette());
+    QPalette plain = Panel_PPassw->palette();  // not the navy of the backdrop
+    for (const auto role : {QPalette::Window, QPalette::WindowText})
+        plain.setColor(role, QGuiApplication::palette().color(role));
+    Panel_PPassw->setPalette(plain);
     Edit_Passw = createPasswordField(QStringLiteral("Edit_Passw"), Panel_PPassw);
     auto* ok = new QPushButton(QStringLiteral("OK"), Panel_PPassw);
     ok->setObjectName(QStringLiteral("BitBtnOK"));

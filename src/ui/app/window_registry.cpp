@@ -9,6 +9,7 @@
 #include "ui/app/form_bwa.h"
 #include "ui/app/form_info.h"
 #include "ui/app/form_param.h"
+#include "ui/bookings/kasse_window.h"
 #include "ui/bookings/register_windows.h"
 
 namespace solvendix::ui {
@@ -33,6 +34,7 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Zinsaufwand"), createWindow<TForm_Zinsaufwand>},
         {QStringLiteral("TForm_Kredit"), createWindow<TForm_Kredit>},
         {QStringLiteral("TForm_K_Werte"), createWindow<TForm_K_Werte>},
+        {QStringLiteral("TForm_Kasse"), createWindow<TForm_Kasse>},
     };
     const auto found = kWindows.find(className);
     return found == kWindows.end() ? nullptr : found->second;
