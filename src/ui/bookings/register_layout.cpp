@@ -33,6 +33,12 @@ QHBoxLayout* headingRow(QWidget* window, const QString& heading, const QString& 
     return row;
 }
 
+void useCompactFont(QWidget* grid) {
+    QFont font = grid->font();
+    font.setPixelSize(11);
+    grid->setFont(font);
+}
+
 QPushButton* registerButton(QWidget* parent, const QString& objectName, const QString& text) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);

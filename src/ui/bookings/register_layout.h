@@ -19,6 +19,10 @@ inline constexpr int kPanelGap = 4;
 QHBoxLayout* headingRow(QWidget* window, const QString& heading, const QString& notice, Platform& platform,
                         const QString& helpTopic);
 
+// The grids' column widths are pixel widths made for a small font; the grid
+// text uses one that fits them.
+void useCompactFont(QWidget* grid);
+
 // A push button that Enter in a field never presses by accident.
 QPushButton* registerButton(QWidget* parent, const QString& objectName, const QString& text);
 

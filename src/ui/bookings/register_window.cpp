@@ -67,6 +67,7 @@ void RegisterWindow::buildWindow() {
     grid_ = new StringGrid(gridColumns(member_), gridArea);
     grid_->setObjectName(qt(member_.gridName));
     grid_->setGeometry(0, 0, member_.gridWidth, member_.browseHeight);
+    useCompactFont(grid_);
     grid_->raise();
     connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
         if (row >= 0 && mode_ == Mode::Browse) row_ = row + 1;

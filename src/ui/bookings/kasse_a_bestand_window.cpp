@@ -1,0 +1,95 @@
+#include "ui/bookings/kasse_a_bestand_window.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "bookings/cash_book.h"
+#include "store/settings.h"
+#include "ui/bookings/register_layout.h"
+#include "ui/platform/help_key.h"
+#include "ui/platform/hourglass_cursor.h"
+#include "ui/widgets/amount_field.h"
+#include "ui/widgets/date_field.h"
+#include "ui/widgets/focus_colour.h"
+#include "ui/widgets/key_filters.h"
+
+namespace solvendix::ui {
+
+TForm_Kasse_A_Bestand::TForm_Kasse_A_Bestand(const AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
+    setObjectName(QStringLiteral("TForm_Kasse_A_Bestand"));
+    setWindowTitle(QStringLiteral("Solvendix - Kassen - Anfangsbestand"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(headingRow(this, QStringLiteral("Kassen-Anfangsbestand"), {}, context_.platform, {}));
+
+    auto* form = new QFormLayout;
+    date_ = new DateField("TForm_Kasse_A_Bestand", "DTP_Datum", this);
+    date_->setObjectName(QStringLiteral("DTP_Datum"));
+    amount_ = new QLineEdit(this);
+    amount_->setObjectName(QStringLiteral("Edit_A_Bestand"));
+    filterAmountKeys(amount_);
+    colourOnFocus(date_);
+    colourOnFocus(amount_);
+    form->addRow(QStringLiteral("Datum"), date_);
+    form->addRow(QStringLiteral("Anfangs-Bestand in €"), amount_);
+    layout->addLayout(form);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = registerButton(this, QStringLiteral("BitBtn_OK"), QStringLiteral("OK"));
+    auto* cancel = registerButton(this, QStringLiteral("BitBtn_Cancel"), QStringLiteral("Abbrechen"));
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &TForm_Kasse_A_Bestand::BitBtn_OKClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    installHelpKey(this, context_.platform, QStringLiteral("Anfangsbestand der Kasse"));
+}
+
+void TForm_Kasse_A_Bestand::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}
+
+void TForm_Kasse_A_Bestand::FormActivate() {
+    date_->setDayNumber(context_.clock.today());
+    auto folder = VZ_lesen(context_.programFolder);
+    if (!folder) return showError(folder.error().message);
+    const auto opening = CashBook(*folder).readOpening(context_.platform.fileWait());
+    if (!opening) return showError(opening.error().message);
+    date_->setDayNumber(opening->Zahltag);
+    amount_->setText(amountText(opening->Kassenstand));
+}
+
+void TForm_Kasse_A_Bestand::BitBtn_OKClick() {
+    const auto amount = readAmountField(amount_, QStringLiteral("Anfangs-Bestand in €"), EmptyAmount::Zero);
+    if (!amount) {
+        showError(amount.error().message);
+        amount_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto folder = VZ_lesen(context_.programFolder);
+    if (!folder) return showError(folder.error().message);
+    const HourglassCursor busy;
+    const auto outcome =
+        CashBook(*folder).saveOpening(date_->dayNumber(), static_cast<float>(*amount), context_.platform.fileWait());
+    if (!outcome) return showError(outcome.error().message);
+    if (*outcome == CashBook::OpeningOutcome::LaterThanFirstMovement) {
+        showError(std::string(kOpeningAfterMovementMessage));
+        date_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    accept();
+}
+
+void TForm_Kasse_A_Bestand::showError(const std::string& message) {
+    context_.platform.showMessage(this, MessageKind::Error, QString::fromStdString(message));
+}
+
+}  // namespace solvendix::ui

@@ -1,0 +1,495 @@
+#include "ui/bookings/kasse_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+#include "core/date.h"
+#include "core/integer_parse.h"
+#include "store/settings.h"
+#include "ui/app/window_registry.h"
+#include "ui/bookings/kasse_a_bestand_window.h"
+#include "ui/bookings/register_layout.h"
+#include "ui/platform/help_key.h"
+#include "ui/platform/hourglass_cursor.h"
+#include "ui/widgets/date_field.h"
+#include "ui/widgets/focus_colour.h"
+#include "ui/widgets/grid_focus_guard.h"
+#include "ui/widgets/key_filters.h"
+#include "ui/widgets/string_grid.h"
+
+namespace solvendix::ui {
+namespace {
+
+constexpr int kBrowseHeight = 321;
+constexpr int kEntryHeight = 245;
+constexpr int kLastRow = INT_MAX;
+
+enum Column { kNumber, kDate, kKind, kDescription, kDeposit, kNet, kVat, kGross, kPayDay, kBalance, kColumns };
+
+const std::vector<GridColumn> kGridColumns = {
+    {QStringLiteral("lfd.Nr."), 40},   {QStringLiteral("Datum"), 65},
+    {QStringLiteral("Art"), 65},       {QStringLiteral("Ausgabe / Einlage / Beschreibung"), 300},
+    {QStringLiteral("Einlage"), 50},   {QStringLiteral("Netto €"), 60},
+    {QStringLiteral("MwSt %"), 50},    {QStringLiteral("Brutto €"), 60},
+    {QStringLiteral("Zahltag"), 60},   {QStringLiteral("Kassenstand €"), 90},
+};
+
+int gridWidth() {
+    int width = 4;
+    for (const auto& column : kGridColumns) width += column.width;
+    return width;
+}
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QStringList rowOf(const std::vector<std::string>& texts) {
+    QStringList row;
+    for (const auto& text : texts) row << QString::fromStdString(text);
+    return row;
+}
+
+// The opening record's row stands fixed under the titles: drawn like them and
+// never shown as selected.
+class FixedRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.row() != 0) return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem fixed = option;
+        fixed.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        painter->fillRect(option.rect, option.palette.button());
+        painter->setPen(option.palette.mid().color());
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        fixed.backgroundBrush = Qt::NoBrush;
+        QStyledItemDelegate::paint(painter, fixed, index);
+    }
+};
+
+}  // namespace
+
+TForm_Kasse::TForm_Kasse(const AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+    buildWindow();
+    openingWindow_ = new TForm_Kasse_A_Bestand(context_, this);
+    installHelpKey(this, context_.platform, QStringLiteral("Kasse"));
+}
+
+void TForm_Kasse::buildWindow() {
+    setObjectName(QStringLiteral("TForm_Kasse"));
+    setWindowTitle(QStringLiteral("Solvendix - Kasse / Barbestand"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(headingRow(this, QStringLiteral("Kasse / Bargeld"), {}, context_.platform, {}));
+
+    auto* gridArea = new QWidget(this);
+    gridArea->setFixedSize(gridWidth(), kBrowseHeight);
+    entryPanel_ = buildEntryPanel(gridArea);
+    entryPanel_->setGeometry(0, kEntryHeight + kPanelGap, gridWidth(), kBrowseHeight - kEntryHeight - kPanelGap);
+    grid_ = new StringGrid(kGridColumns, gridArea);
+    grid_->setObjectName(QStringLiteral("StringGrid_Kasse"));
+    grid_->setGeometry(0, 0, gridWidth(), kBrowseHeight);
+    grid_->setItemDelegate(new FixedRowDelegate(grid_));
+    useCompactFont(grid_);
+    QFont bold = grid_->horizontalHeader()->font();
+    bold.setBold(true);
+    grid_->horizontalHeader()->setFont(bold);
+    grid_->raise();
+    connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
+        if (row == 0 && grid_->rowCount() > 1) {
+            grid_->setCurrentRow(1);  // the opening record cannot be selected
+        } else if (row > 0 && mode_ == Mode::Browse) {
+            row_ = row + 1;
+        }
+    });
+    guardGridFocus(grid_, kEntryHeight, documentDate_);
+    layout->addWidget(gridArea);
+    layout->addWidget(buildButtons());
+}
+
+QWidget* TForm_Kasse::buildEntryPanel(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Panel_Eingabe"));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(2);
+
+    documentDate_ = new DateField("TForm_Kasse", "DTP_Date", panel);
+    documentDate_->setObjectName(QStringLiteral("DTP_Date"));
+    kind_ = new QComboBox(panel);
+    kind_->setObjectName(QStringLiteral("ComboBox_Art"));
+    for (const auto kind : cashKinds()) kind_->addItem(qt(kind));
+    description_ = new QLineEdit(panel);
+    description_->setObjectName(QStringLiteral("Edit_Kommentar"));
+    description_->setMaxLength(80);
+    vat_ = new QComboBox(panel);
+    vat_->setObjectName(QStringLiteral("ComboBox_MwSt"));
+    vat_->setEditable(true);
+    vat_->setInsertPolicy(QComboBox::NoInsert);
+    vat_->lineEdit()->setMaxLength(5);
+    filterAmountKeys(vat_->lineEdit());
+    net_ = new QLineEdit(panel);
+    net_->setObjectName(QStringLiteral("Edit_Netto"));
+    filterAmountKeys(net_);
+    gross_ = new QLineEdit(panel);
+    gross_->setObjectName(QStringLiteral("Edit_Brutto"));
+    filterAmountKeys(gross_);
+    payDay_ = new DateField("TForm_Kasse", "DTP_Datum", panel);
+    payDay_->setObjectName(QStringLiteral("DTP_Datum"));
+
+    vatLabel_ = new QLabel(QStringLiteral("MwSt %"), panel);
+    grossLabel_ = new QLabel(QStringLiteral("Brutto €"), panel);
+    const std::vector<std::pair<QLabel*, QWidget*>> cells = {
+        {new QLabel(QStringLiteral("Datum"), panel), documentDate_},
+        {new QLabel(QStringLiteral("Art"), panel), kind_},
+        {new QLabel(QStringLiteral("Beschreibung / Ausgabe"), panel), description_},
+        {vatLabel_, vat_},
+        {new QLabel(QStringLiteral("Betrag / Netto €"), panel), net_},
+        {nullptr, new QLabel(QStringLiteral("< >"), panel)},
+        {grossLabel_, gross_},
+        {new QLabel(QStringLiteral("Tag der Zahlung"), panel), payDay_},
+    };
+    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+        const auto& [label, widget] = cells[static_cast<std::size_t>(column)];
+        if (label) {
+            label->setBuddy(widget);
+            grid->addWidget(label, 0, column);
+            colourOnFocus(widget);
+        }
+        grid->addWidget(widget, 1, column);
+        grid->setColumnStretch(column, widget == description_ ? 4 : 1);
+    }
+    setTabOrder(documentDate_, kind_);
+    setTabOrder(kind_, description_);
+    setTabOrder(description_, vat_);
+    setTabOrder(vat_, net_);
+    setTabOrder(net_, gross_);
+    setTabOrder(gross_, payDay_);
+
+    connect(net_, &QLineEdit::textChanged, this, &TForm_Kasse::NettoInBrutto);
+    connect(vat_, &QComboBox::editTextChanged, this, &TForm_Kasse::NettoInBrutto);
+    connect(gross_, &QLineEdit::textChanged, this, &TForm_Kasse::BruttoInNetto);
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!quiet_) ComboBox_ArtChange();
+    });
+    return panel;
+}
+
+QWidget* TForm_Kasse::buildButtons() {
+    auto* row = new QWidget(this);
+    buttonRow_ = new QHBoxLayout(row);
+    buttonRow_->setContentsMargins(0, 0, 0, 0);
+    newButton_ = registerButton(row, QStringLiteral("BitBtn_new"), QStringLiteral("neu"));
+    changeButton_ = registerButton(row, QStringLiteral("BitBtn_change"), QStringLiteral("ändern"));
+    eraseButton_ = registerButton(row, QStringLiteral("BitBtn_erase"), QStringLiteral("löschen"));
+    printButton_ = registerButton(row, QStringLiteral("BitBtn_Print"), QStringLiteral("Drucken"));
+    openingButton_ = registerButton(row, QStringLiteral("BitBtn_Anfang"), QStringLiteral("Anfangsbestand"));
+    saveButton_ = registerButton(row, QStringLiteral("BitBtn_save"), QStringLiteral("speichern"));
+    closeButton_ = registerButton(row, QStringLiteral("BitBtn_close"), QStringLiteral("&Schließen"));
+    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, saveButton_}) buttonRow_->addWidget(button);
+    buttonRow_->addStretch(1);
+    for (QPushButton* button : {printButton_, openingButton_, closeButton_}) buttonRow_->addWidget(button);
+    saveButton_->hide();
+    connect(newButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_newClick);
+    connect(changeButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_changeClick);
+    connect(eraseButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_eraseClick);
+    connect(printButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_PrintClick);
+    connect(openingButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_AnfangClick);
+    connect(saveButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_saveClick);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+    return row;
+}
+
+void TForm_Kasse::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}
+
+// --- modes ---------------------------------------------------------------------------
+
+void TForm_Kasse::setGridHeight(int height) {
+    grid_->resize(grid_->width(), height);
+    entryPanel_->setVisible(height < kBrowseHeight);
+}
+
+void TForm_Kasse::enterBrowseMode() {
+    mode_ = Mode::Browse;
+    saveButton_->hide();
+    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, printButton_, openingButton_}) {
+        button->show();
+        button->setEnabled(true);
+    }
+    // The print window comes with the cash report; until it exists the button stays off.
+    printButton_->setEnabled(windowFactory(QStringLiteral("TForm_Kasse_drucken")) != nullptr);
+    setGridHeight(kBrowseHeight);
+}
+
+void TForm_Kasse::enterEntryMode(Mode mode, QPushButton* replaced) {
+    mode_ = mode;
+    buttonRow_->removeWidget(saveButton_);
+    buttonRow_->insertWidget(buttonRow_->indexOf(replaced), saveButton_);
+    replaced->hide();
+    saveButton_->show();
+    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, printButton_, openingButton_})
+        if (button != replaced) button->setEnabled(false);
+    setGridHeight(kEntryHeight);
+    documentDate_->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm_Kasse::setVatAndGrossEnabled(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{vat_, vatLabel_, gross_, grossLabel_}) w->setEnabled(enabled);
+}
+
+void TForm_Kasse::clearVat() {
+    vat_->setCurrentIndex(-1);
+    vat_->setEditText(QString());
+}
+
+bool TForm_Kasse::isFromBank() const { return kind_->currentText() == qt(kCashFromBank); }
+
+void TForm_Kasse::setTextQuietly(QLineEdit* field, const QString& text) {
+    if (field->text() != text) field->setText(text);
+}
+
+// --- grid ----------------------------------------------------------------------------
+
+void TForm_Kasse::selectRow(int row) {
+    row_ = std::clamp(row, 2, std::max(2, grid_->rowCount()));
+    grid_->setCurrentRow(row_ - 1);
+}
+
+bool TForm_Kasse::movementSelected() const {
+    return row_ >= 2 && row_ <= grid_->rowCount() && !grid_->cell(row_ - 1, kNumber).isEmpty();
+}
+
+std::int64_t TForm_Kasse::selectedNumber() {
+    const std::string text = grid_->cell(row_ - 1, kNumber).toStdString();
+    const IntegerParse number = parseInteger(text);
+    if (!number.valid)
+        context_.platform.showMessage(this, MessageKind::Plain, QString::fromStdString(invalidIntegerMessage(text)));
+    return number.value;
+}
+
+void TForm_Kasse::Kasse_anz(int row) {
+    std::vector<TKasseRec> records;
+    if (auto book = cashBook()) {
+        auto read = book->read(context_.platform.fileWait());
+        if (read) records = std::move(*read);
+        else showError(read.error().message);
+    }
+    std::vector<QStringList> rows;
+    rows.reserve(records.size() + 1);
+    rows.push_back(records.empty() ? QStringList(kColumns, QString()) : rowOf(cashRowTexts(records[0], true)));
+    for (std::size_t k = 1; k < records.size(); ++k)
+        if (isCashKind(records[k].Art)) rows.push_back(rowOf(cashRowTexts(records[k], false)));
+    const bool movements = rows.size() > 1;
+    if (!movements) rows.push_back(QStringList(kColumns, QString()));
+    grid_->setRows(std::move(rows));
+    if (!movements) {
+        changeButton_->setEnabled(false);
+        eraseButton_->setEnabled(false);
+        printButton_->setEnabled(false);
+    }
+    selectRow(row);
+}
+
+void TForm_Kasse::Kasse_sortieren_und_berechnen() {
+    auto book = cashBook();
+    if (!book) return;
+    const HourglassCursor busy;
+    if (auto done = book->sortAndCompute(context_.platform.fileWait()); !done) showError(done.error().message);
+}
+
+// --- live conversions ----------------------------------------------------------------
+
+void TForm_Kasse::NettoInBrutto() {
+    if (quiet_ || isFromBank() || gross_->hasFocus()) return;
+    const auto converted = solvendix::NettoInBrutto(net_->text().toStdString(), vat_->currentText().toStdString());
+    if (!converted) return showError(converted.error().message);
+    quiet_ = true;
+    if (vat_->currentText() != QString::fromStdString(converted->vat)) vat_->setEditText(QString::fromStdString(converted->vat));
+    setTextQuietly(gross_, QString::fromStdString(converted->result));
+    quiet_ = false;
+}
+
+void TForm_Kasse::BruttoInNetto() {
+    if (quiet_ || isFromBank() || net_->hasFocus()) return;
+    const auto converted = solvendix::BruttoInNetto(gross_->text().toStdString(), vat_->currentText().toStdString());
+    if (!converted) return showError(converted.error().message);
+    quiet_ = true;
+    if (vat_->currentText() != QString::fromStdString(converted->vat)) vat_->setEditText(QString::fromStdString(converted->vat));
+    setTextQuietly(net_, QString::fromStdString(converted->result));
+    quiet_ = false;
+}
+
+void TForm_Kasse::ComboBox_ArtChange() {
+    if (isFromBank()) {
+        quiet_ = true;
+        clearVat();
+        gross_->clear();
+        quiet_ = false;
+        setVatAndGrossEnabled(false);
+        return;
+    }
+    setVatAndGrossEnabled(true);
+    NettoInBrutto();
+}
+
+// --- actions -------------------------------------------------------------------------
+
+void TForm_Kasse::FormActivate() {
+    enterBrowseMode();
+    if (auto settings = readSettings(context_.programFolder)) {
+        quiet_ = true;
+        vat_->clear();
+        vat_->addItem(QString::fromStdString(settings->MwStRegulaer));
+        vat_->addItem(QString::fromStdString(settings->MwStErmaessigt));
+        quiet_ = false;
+    } else {
+        showError(settings.error().message);
+    }
+    if (auto book = cashBook()) {
+        if (auto created = book->ensureFile(context_.clock.today(), context_.platform.fileWait()); !created)
+            showError(created.error().message);
+    }
+    Kasse_anz(2);
+}
+
+void TForm_Kasse::BitBtn_newClick() {
+    if (mode_ != Mode::Browse) return;
+    quiet_ = true;
+    kind_->setCurrentIndex(0);
+    description_->clear();
+    if (!net_->text().isEmpty()) {
+        net_->clear();
+        gross_->setText(QStringLiteral("0,00"));
+    }
+    setVatAndGrossEnabled(true);
+    clearVat();
+    documentDate_->setDayNumber(context_.clock.today());
+    payDay_->setDayNumber(context_.clock.today());
+    quiet_ = false;
+    enterEntryMode(Mode::New, newButton_);
+}
+
+void TForm_Kasse::BitBtn_changeClick() {
+    if (mode_ != Mode::Browse || !movementSelected()) return;
+    const auto cell = [this](int column) { return grid_->cell(row_ - 1, column); };
+    quiet_ = true;
+    if (const auto day = parseDate(cell(kDate).toStdString())) documentDate_->setDayNumber(*day);
+    kind_->setCurrentIndex(kind_->findText(cell(kKind), Qt::MatchExactly));
+    description_->setText(cell(kDescription));
+    clearVat();
+    vat_->setCurrentIndex(vat_->findText(cell(kVat), Qt::MatchExactly));
+    gross_->clear();
+    if (isFromBank()) {
+        net_->setText(cell(kDeposit));
+        clearVat();
+        setVatAndGrossEnabled(false);
+        gross_->setText(cell(kGross));
+    } else {
+        net_->setText(cell(kNet));
+        setVatAndGrossEnabled(true);
+        vat_->setEditText(cell(kVat));
+        gross_->setText(cell(kGross));
+        // As typed into the gross field: the net amount follows from the gross one.
+        if (const auto back = solvendix::BruttoInNetto(cell(kGross).toStdString(), cell(kVat).toStdString()))
+            net_->setText(QString::fromStdString(back->result));
+    }
+    if (const auto day = parseDate(cell(kPayDay).toStdString())) payDay_->setDayNumber(*day);
+    quiet_ = false;
+    enterEntryMode(Mode::Change, changeButton_);
+}
+
+void TForm_Kasse::BitBtn_saveClick() {
+    if (mode_ == Mode::Browse) return;
+    quiet_ = true;
+    if (net_->text().isEmpty()) net_->setText(QStringLiteral("0,00"));
+    if (!isFromBank() && vat_->currentText().isEmpty()) vat_->setEditText(QStringLiteral("0,00"));
+    quiet_ = false;
+    CashEntry entry;
+    entry.documentDate = documentDate_->dayNumber();
+    entry.kind = kind_->currentText().toStdString();
+    entry.description = description_->text().toStdString();
+    entry.amount = net_->text().toStdString();
+    entry.vat = isFromBank() ? std::string() : vat_->currentText().toStdString();
+    entry.payDay = payDay_->dayNumber();
+    const auto movement = cashMovementFromEntry(entry);
+    if (!movement) {
+        showError(movement.error().message);
+        (movement.error().message.find("MwSt") != std::string::npos ? static_cast<QWidget*>(vat_) : net_)
+            ->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto book = cashBook();
+    if (!book) return;
+    const HourglassCursor busy;
+    std::optional<std::int64_t> number;
+    if (mode_ == Mode::Change) number = selectedNumber();
+    const auto outcome = book->save(number, *movement, context_.platform.fileWait());
+    if (!outcome) return showError(outcome.error().message);
+    if (*outcome == CashBook::SaveOutcome::PayDayBeforeOpening) {
+        showError(std::string(kPayDayBeforeOpeningMessage));
+        payDay_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool wasNew = mode_ == Mode::New;
+    enterBrowseMode();
+    Kasse_anz(wasNew ? kLastRow : row_);
+}
+
+void TForm_Kasse::BitBtn_eraseClick() {
+    if (mode_ != Mode::Browse || !movementSelected()) return;
+    const MessageAnswer answer = context_.platform.showMessage(
+        this, MessageKind::Confirmation, QStringLiteral("ausgewählte Kostenstelle löschen ?"), MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+    auto book = cashBook();
+    if (!book) return;
+    const HourglassCursor busy;
+    const auto row = book->erase(selectedNumber(), context_.platform.fileWait());
+    if (!row) showError(row.error().message);
+    Kasse_anz(row ? static_cast<int>(*row) : row_);
+}
+
+void TForm_Kasse::BitBtn_AnfangClick() {
+    if (mode_ != Mode::Browse) return;
+    openingWindow_->exec();
+    Kasse_sortieren_und_berechnen();
+    Kasse_anz(row_);
+}
+
+void TForm_Kasse::BitBtn_PrintClick() {
+    if (mode_ != Mode::Browse) return;
+    if (!printWindow_) {
+        const WindowFactory factory = windowFactory(QStringLiteral("TForm_Kasse_drucken"));
+        if (!factory) return;
+        printWindow_ = factory(context_, this);
+    }
+    printWindow_->exec();
+}
+
+// --- files ---------------------------------------------------------------------------
+
+std::optional<CashBook> TForm_Kasse::cashBook() {
+    auto folder = VZ_lesen(context_.programFolder);
+    if (!folder) {
+        showError(folder.error().message);
+        return std::nullopt;
+    }
+    return CashBook(*folder);
+}
+
+void TForm_Kasse::showError(const std::string& message) {
+    context_.platform.showMessage(this, MessageKind::Error, QString::fromStdString(message));
+}
+
+}  // namespace solvendix::ui

@@ -1,0 +1,100 @@
+#pragma once
+// The cash book TForm_Kasse: the opening record in a fixed row under the column
+// titles, the movements below it with the running cash balance, and an entry
+// panel that converts between net and gross amounts while the user types.
+
+#include <QDialog>
+#include <optional>
+#include <string>
+
+#include "bookings/cash_book.h"
+#include "ui/app/app_context.h"
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+
+namespace solvendix::ui {
+
+class DateField;
+class StringGrid;
+class TForm_Kasse_A_Bestand;
+
+class TForm_Kasse final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm_Kasse(const AppContext& context, QWidget* parent = nullptr);
+
+    void FormActivate();
+    // Refills the grid and selects the given row (1 is the opening record, the
+    // movements start at 2; rows past the end select the last one).
+    void Kasse_anz(int row);
+    void Kasse_sortieren_und_berechnen();
+    void NettoInBrutto();
+    void BruttoInNetto();
+    void ComboBox_ArtChange();
+    void BitBtn_newClick();
+    void BitBtn_changeClick();
+    void BitBtn_saveClick();
+    void BitBtn_eraseClick();
+    void BitBtn_AnfangClick();
+    void BitBtn_PrintClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class Mode { Browse, New, Change };
+
+    void buildWindow();
+    QWidget* buildEntryPanel(QWidget* parent);
+    QWidget* buildButtons();
+    void enterBrowseMode();
+    void enterEntryMode(Mode mode, QPushButton* replaced);
+    void setGridHeight(int height);
+    void selectRow(int row);
+    void setVatAndGrossEnabled(bool enabled);
+    void clearVat();
+    bool isFromBank() const;
+    std::int64_t selectedNumber();
+    bool movementSelected() const;
+    void setTextQuietly(QLineEdit* field, const QString& text);
+
+    std::optional<CashBook> cashBook();
+    void showError(const std::string& message);
+
+    const AppContext& context_;
+    Mode mode_ = Mode::Browse;
+    int row_ = 2;
+    bool quiet_ = false;  // set while the window fills fields itself: no conversions then
+
+    StringGrid* grid_ = nullptr;
+    QWidget* entryPanel_ = nullptr;
+    DateField* documentDate_ = nullptr;
+    QComboBox* kind_ = nullptr;
+    QLineEdit* description_ = nullptr;
+    QComboBox* vat_ = nullptr;
+    QLabel* vatLabel_ = nullptr;
+    QLineEdit* net_ = nullptr;
+    QLineEdit* gross_ = nullptr;
+    QLabel* grossLabel_ = nullptr;
+    DateField* payDay_ = nullptr;
+
+    QHBoxLayout* buttonRow_ = nullptr;
+    QPushButton* newButton_ = nullptr;
+    QPushButton* changeButton_ = nullptr;
+    QPushButton* eraseButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* openingButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+
+    TForm_Kasse_A_Bestand* openingWindow_ = nullptr;
+    QDialog* printWindow_ = nullptr;
+};
+
+}  // namespace solvendix::ui
