@@ -11,6 +11,7 @@
 #include "access/password.h"
 #include "ui/access/form_voll_passw.h"
 #include "ui/platform/help_key.h"
+#include "ui/widgets/ok_cancel_buttons.h"
 
 namespace solvendix::ui {
 
@@ -41,14 +42,8 @@ TForm_Zugriff::TForm_Zugriff(const AppContext& context, QWidget* parent) : QDial
     changePassword->setAutoDefault(false);
     connect(changePassword, &QPushButton::clicked, this, &TForm_Zugriff::BitBtn_PasswortClick);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BitBtnOK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("BitBtnCancel"));
-    connect(ok, &QPushButton::clicked, this, &TForm_Zugriff::BitBtnOKClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons buttons = createOkCancelButtons(this);
+    connect(buttons.ok, &QPushButton::clicked, this, &TForm_Zugriff::BitBtnOKClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -56,7 +51,7 @@ TForm_Zugriff::TForm_Zugriff(const AppContext& context, QWidget* parent) : QDial
     layout->addWidget(group);
     layout->addWidget(CheckBox_ProgPassw);
     layout->addWidget(changePassword, 0, Qt::AlignLeft);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     setMinimumWidth(320);
     installHelpKey(this, context_.platform, QStringLiteral("Zugriffsrechte"));
 }

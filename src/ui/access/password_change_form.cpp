@@ -9,6 +9,7 @@
 
 #include "ui/access/password_field.h"
 #include "ui/platform/help_key.h"
+#include "ui/widgets/ok_cancel_buttons.h"
 
 namespace solvendix::ui {
 namespace {
@@ -37,19 +38,13 @@ PasswordChangeForm::PasswordChangeForm(const AppContext& context, Design design,
     fields->addRow(QStringLiteral("neues Passwort:"), new_);
     fields->addRow(QStringLiteral("neues Passwort wiederholen:"), repeat_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BitBtnOK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("BitBtnCancel"));
-    connect(ok, &QPushButton::clicked, this, &PasswordChangeForm::BitBtnOKClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons buttons = createOkCancelButtons(this);
+    connect(buttons.ok, &QPushButton::clicked, this, &PasswordChangeForm::BitBtnOKClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(fields);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     if (!design_.helpKeyword.isEmpty()) installHelpKey(this, context_.platform, design_.helpKeyword);
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/access/password_field.h"
+#include "ui/widgets/ok_cancel_buttons.h"
 
 namespace solvendix::ui {
 
@@ -15,19 +16,14 @@ TPasswordDlg::TPasswordDlg(const AppContext&, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Passwort-Dialog"));
 
     Edit_Password = createPasswordField(QStringLiteral("Edit_Password"), this);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TPasswordDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TPasswordDlg::reject);
+    const OkCancelButtons buttons =
+        createOkCancelButtons(this, QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"));
+    connect(buttons.ok, &QPushButton::clicked, this, &TPasswordDlg::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Passwort eingeben:"), this));
     layout->addWidget(Edit_Password);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 }
 
 void TPasswordDlg::showEvent(QShowEvent* event) {

@@ -18,6 +18,7 @@
 #include "ui/platform/help_key.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/ok_cancel_buttons.h"
 
 namespace solvendix::ui {
 namespace {
@@ -148,19 +149,13 @@ TForm_Param::TForm_Param(const AppContext& context, QWidget* parent) : QDialog(p
     auto* printLayout = new QHBoxLayout(printPanel);
     printLayout->addWidget(CheckBox_Druck);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BitBtnOK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("BitBtnCancel"));
-    connect(ok, &QPushButton::clicked, this, &TForm_Param::BitBtnOKClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons buttons = createOkCancelButtons(this);
+    connect(buttons.ok, &QPushButton::clicked, this, &TForm_Param::BitBtnOKClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     for (QFrame* p : {weekPanel, statePanel, overdraftPanel, ratePanel, vatPanel, printPanel}) layout->addWidget(p);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     installHelpKey(this, context_.platform, QStringLiteral("Parameter"));
 }
 
