@@ -129,11 +129,17 @@ Status RegisterBook::ensureFile() const {
 Expected<std::vector<RegisterLine>> RegisterBook::read(FileWait& wait) const {
     return withRecordType(member_->record, [&](auto type) -> Expected<std::vector<RegisterLine>> {
         using R = typename decltype(type)::type;
-        auto records = readRecords<R>(path_, wait);
-        if (!records) return records.error();
+        auto file = RecordFile::open(path_, R::kSize, FileAccess::Read, wait);
+        if (!file) return file.error();
+        auto bytes = file->readAll();
+        if (!bytes) return bytes.error();
+        // Straight from the bytes to the lines: a full register is read without
+        // holding its records twice.
+        const ByteView all(*bytes);
         std::vector<RegisterLine> lines;
-        lines.reserve(records->size());
-        for (const R& r : *records) lines.push_back(toLine(r));
+        lines.reserve(file->recordCount());
+        for (std::size_t offset = 0; offset + R::kSize <= all.size(); offset += R::kSize)
+            lines.push_back(toLine(decodeRecord<R>(all.subspan(offset, R::kSize))));
         return lines;
     });
 }

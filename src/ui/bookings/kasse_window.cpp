@@ -18,6 +18,7 @@
 #include "core/integer_parse.h"
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
+#include "ui/bookings/grid_texts.h"
 #include "ui/bookings/kasse_a_bestand_window.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
@@ -53,9 +54,11 @@ int gridWidth() {
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QStringList rowOf(const std::vector<std::string>& texts) {
+QStringList rowOf(const std::vector<std::string>& texts, GridTexts& shared) {
     QStringList row;
-    for (const auto& text : texts) row << QString::fromStdString(text);
+    row.reserve(static_cast<qsizetype>(texts.size()));
+    for (std::size_t c = 0; c < texts.size(); ++c)
+        row << (c == kNumber || c == kDescription || c == kBalance ? QString::fromStdString(texts[c]) : shared(texts[c]));
     return row;
 }
 
@@ -280,6 +283,7 @@ std::int64_t TForm_Kasse::selectedNumber() {
 }
 
 void TForm_Kasse::Kasse_anz(int row) {
+    grid_->setRows({});  // the old rows go before the new ones are made
     std::vector<TKasseRec> records;
     if (auto book = cashBook()) {
         auto read = book->read(context_.platform.fileWait());
@@ -288,9 +292,13 @@ void TForm_Kasse::Kasse_anz(int row) {
     }
     std::vector<QStringList> rows;
     rows.reserve(records.size() + 1);
-    rows.push_back(records.empty() ? QStringList(kColumns, QString()) : rowOf(cashRowTexts(records[0], true)));
+    GridTexts shared;
+    rows.push_back(records.empty() ? QStringList(kColumns, QString())
+                                   : rowOf(cashRowTexts(records[0], true), shared));
     for (std::size_t k = 1; k < records.size(); ++k)
-        if (isCashKind(records[k].Art)) rows.push_back(rowOf(cashRowTexts(records[k], false)));
+        if (isCashKind(records[k].Art)) rows.push_back(rowOf(cashRowTexts(records[k], false), shared));
+    records.clear();
+    records.shrink_to_fit();
     const bool movements = rows.size() > 1;
     if (!movements) rows.push_back(QStringList(kColumns, QString()));
     grid_->setRows(std::move(rows));

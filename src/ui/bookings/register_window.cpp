@@ -16,6 +16,7 @@
 #include "core/date.h"
 #include "core/integer_parse.h"
 #include "store/settings.h"
+#include "ui/bookings/grid_texts.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/hourglass_cursor.h"
@@ -237,6 +238,7 @@ std::int64_t RegisterWindow::selectedNumber() {
 }
 
 void RegisterWindow::fillGrid(int row) {
+    grid_->setRows({});  // the old rows go before the new ones are made
     std::optional<std::vector<RegisterLine>> lines;
     if (auto registerBook = book()) {
         auto read = registerBook->read(context_.platform.fileWait());
@@ -254,12 +256,18 @@ void RegisterWindow::fillGrid(int row) {
     }
     std::vector<QStringList> rows;
     rows.reserve(lines->size());
+    GridTexts shared;
     for (const RegisterLine& line : *lines) {
         QStringList cells;
         cells.reserve(static_cast<qsizetype>(member_.columns.size()));
-        for (const auto& column : member_.columns) cells << QString::fromStdString(cellText(line, column.value));
+        for (const auto& column : member_.columns) {
+            const bool unique = column.value == RegisterValue::Number || column.value == RegisterValue::Comment;
+            const std::string text = cellText(line, column.value);
+            cells << (unique ? QString::fromStdString(text) : shared(text));
+        }
         rows.push_back(std::move(cells));
     }
+    lines.reset();
     const int count = static_cast<int>(rows.size());
     grid_->setRows(std::move(rows));
     for (QPushButton* button : {newButton_, changeButton_, eraseButton_}) button->setEnabled(true);
