@@ -77,6 +77,7 @@ RegisterMember paymentMember(std::string_view windowClass, std::string_view menu
     m.gridWidth = 500;
     m.browseHeight = 345;
     m.entryHeight = 281;
+    m.rowHeight = 20;
     m.deleteQuestion = question;
     m.hasSortGroup = false;
     return m;

@@ -369,6 +369,17 @@ private slots:
         QCOMPARE(f.column(9), (QStringList{"100,00", "110,00"}));
     }
 
+    void withoutSettingsTheWindowSaysSoOnce() {
+        CashFixture f;
+        std::filesystem::remove(f.app.folder.file("Solvendix.ini"));
+        f.window->show();
+        QCOMPARE(f.app.platform.messages().size(), std::size_t{1});
+        QVERIFY(f.app.platform.lastMessage().text.contains(QStringLiteral("Solvendix.ini")));
+        for (const char* name : {"BitBtn_new", "BitBtn_change", "BitBtn_erase", "BitBtn_Anfang"})
+            QVERIFY(!f.button(name)->isEnabled());
+        QVERIFY(!std::filesystem::exists(f.dataFolder + "Kasse.dat"));
+    }
+
     void theOpeningBalanceRefusesANonNumber() {
         TestApp app{kToday};
         TIniRec settings = defaultSettings(app.folder.path());

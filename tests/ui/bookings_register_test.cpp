@@ -478,6 +478,39 @@ private slots:
         QCOMPARE(f.grid()->height(), f.member.entryHeight);
     }
 
+    void aStoredTextOutsideTheListSurvivesAChange() {
+        RegisterFixture f(QStringLiteral("TForm_Raumkosten"));
+        std::vector<TKostenRec> records(1);
+        records[0].lfd_Nr = 1;
+        records[0].Kostenart = "Altlast";
+        records[0].Tag_der_Zahlung = kToday;
+        std::filesystem::create_directories(f.dataFolder);
+        f.app.folder.write("SolvendixDaten/Raumkosten.dat", encodeRecords(records));
+        f.window->show();
+        f.button("BitBtn_change")->click();
+        auto* kind = static_cast<QComboBox*>(f.field(RegisterValue::Text));
+        QCOMPARE(kind->currentText(), QStringLiteral("Altlast"));
+        f.button("BitBtn_save")->click();
+        QCOMPARE(f.stored()[0].text, std::string("Altlast"));
+        f.button("BitBtn_new")->click();
+        QCOMPARE(kind->count(), 8);  // the list itself is unchanged
+        QCOMPARE(kind->currentIndex(), -1);
+    }
+
+    void withoutSettingsTheWindowSaysSoOnce_data() { addMemberRows(); }
+    void withoutSettingsTheWindowSaysSoOnce() {
+        QFETCH(QString, windowClass);
+        RegisterFixture f(windowClass);
+        std::filesystem::remove(f.app.folder.file("Solvendix.ini"));
+        f.window->show();
+        QCOMPARE(f.app.platform.messages().size(), std::size_t{1});
+        QCOMPARE(f.app.platform.lastMessage().kind, MessageKind::Error);
+        QVERIFY(f.app.platform.lastMessage().text.contains(QStringLiteral("Solvendix.ini")));
+        QVERIFY(!f.button("BitBtn_new")->isEnabled());
+        QVERIFY(!f.button("BitBtn_change")->isEnabled());
+        QVERIFY(f.button("BitBtn_close")->isEnabled());
+    }
+
     void aVanishedFileGivesAMessage() {
         RegisterFixture f(QStringLiteral("TForm_Rep"));
         f.window->show();

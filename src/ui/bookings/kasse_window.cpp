@@ -356,20 +356,26 @@ void TForm_Kasse::ComboBox_ArtChange() {
 
 void TForm_Kasse::FormActivate() {
     enterBrowseMode();
-    if (auto settings = readSettings(context_.programFolder)) {
-        quiet_ = true;
-        vat_->clear();
-        vat_->addItem(QString::fromStdString(settings->MwStRegulaer));
-        vat_->addItem(QString::fromStdString(settings->MwStErmaessigt));
-        quiet_ = false;
-    } else {
-        showError(settings.error().message);
-    }
-    if (auto book = cashBook()) {
-        if (auto created = book->ensureFile(context_.clock.today(), context_.platform.fileWait()); !created)
-            showError(created.error().message);
-    }
+    auto settings = readSettings(context_.programFolder);
+    if (!settings) return showUnavailable(settings.error().message);
+    quiet_ = true;
+    vat_->clear();
+    vat_->addItem(QString::fromStdString(settings->MwStRegulaer));
+    vat_->addItem(QString::fromStdString(settings->MwStErmaessigt));
+    quiet_ = false;
+    auto folder = VZ_lesen(context_.programFolder);
+    if (!folder) return showUnavailable(folder.error().message);
+    if (auto created = CashBook(*folder).ensureFile(context_.clock.today(), context_.platform.fileWait()); !created)
+        return showUnavailable(created.error().message);
     Kasse_anz(2);
+}
+
+void TForm_Kasse::showUnavailable(const std::string& message) {
+    showError(message);
+    std::vector<QStringList> rows(2, QStringList(kColumns, QString()));
+    grid_->setRows(std::move(rows));
+    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, printButton_, openingButton_})
+        button->setEnabled(false);
 }
 
 void TForm_Kasse::BitBtn_newClick() {

@@ -65,6 +65,8 @@ private:
     void setTextQuietly(QLineEdit* field, const QString& text);
 
     std::optional<CashBook> cashBook();
+    // Shows why the cash book cannot be used and leaves only "&Schließen".
+    void showUnavailable(const std::string& message);
     void showError(const std::string& message);
 
     const AppContext& context_;

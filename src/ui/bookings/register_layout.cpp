@@ -1,8 +1,11 @@
 #include "ui/bookings/register_layout.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 #include "ui/platform/platform.h"
 
@@ -33,10 +36,11 @@ QHBoxLayout* headingRow(QWidget* window, const QString& heading, const QString& 
     return row;
 }
 
-void useCompactFont(QWidget* grid) {
+void useCompactFont(QTableView* grid, int rowHeight) {
     QFont font = grid->font();
     font.setPixelSize(11);
     grid->setFont(font);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight > 0 ? rowHeight : QFontMetrics(font).height() + 6);
 }
 
 QPushButton* registerButton(QWidget* parent, const QString& objectName, const QString& text) {

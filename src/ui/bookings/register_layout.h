@@ -5,6 +5,7 @@
 
 class QHBoxLayout;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace solvendix::ui {
@@ -20,8 +21,9 @@ QHBoxLayout* headingRow(QWidget* window, const QString& heading, const QString& 
                         const QString& helpTopic);
 
 // The grids' column widths are pixel widths made for a small font; the grid
-// text uses one that fits them.
-void useCompactFont(QWidget* grid);
+// text uses one that fits them. Rows are as high as that font needs unless a
+// height is given.
+void useCompactFont(QTableView* grid, int rowHeight = 0);
 
 // A push button that Enter in a field never presses by accident.
 QPushButton* registerButton(QWidget* parent, const QString& objectName, const QString& text);

@@ -68,7 +68,7 @@ void RegisterWindow::buildWindow() {
     grid_ = new StringGrid(gridColumns(member_), gridArea);
     grid_->setObjectName(qt(member_.gridName));
     grid_->setGeometry(0, 0, member_.gridWidth, member_.browseHeight);
-    useCompactFont(grid_);
+    useCompactFont(grid_, member_.rowHeight);
     grid_->raise();
     connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
         if (row >= 0 && mode_ == Mode::Browse) row_ = row + 1;
@@ -294,18 +294,8 @@ void RegisterWindow::sortBy(SortKey key) {
 void RegisterWindow::FormActivate() {
     enterBrowseMode();
     sortKey_ = SortKey::PayDay;
-    std::optional<SortKey> initialKey;
-    if (member_.hasSortGroup) {
-        auto settings = readSettings(context_.programFolder);
-        if (!settings) {
-            showError(settings.error().message);
-        } else {
-            EntryControl* vat = control(RegisterValue::Vat);
-            vat->combo->clear();
-            vat->combo->addItem(QString::fromStdString(settings->MwStRegulaer));
-            vat->combo->addItem(QString::fromStdString(settings->MwStErmaessigt));
-            initialKey = defaultSortKey(*settings);
-        }
+    row_ = 1;
+    if (sortGroup_) {
         for (QRadioButton* button : {byDocumentDate_, byPayDay_}) {
             const QSignalBlocker quiet(button);
             button->setAutoExclusive(false);
@@ -313,10 +303,20 @@ void RegisterWindow::FormActivate() {
             button->setAutoExclusive(true);
         }
     }
-    if (auto registerBook = book()) {
-        if (auto created = registerBook->ensureFile(); !created) showError(created.error().message);
+    std::optional<SortKey> initialKey;
+    if (member_.hasSortGroup) {
+        auto settings = readSettings(context_.programFolder);
+        if (!settings) return showUnavailable(settings.error().message);
+        EntryControl* vat = control(RegisterValue::Vat);
+        vat->combo->clear();
+        vat->combo->addItem(QString::fromStdString(settings->MwStRegulaer));
+        vat->combo->addItem(QString::fromStdString(settings->MwStErmaessigt));
+        initialKey = defaultSortKey(*settings);
     }
-    row_ = 1;
+    auto folder = VZ_lesen(context_.programFolder);
+    if (!folder) return showUnavailable(folder.error().message);
+    if (auto created = RegisterBook(member_, *folder).ensureFile(); !created)
+        return showUnavailable(created.error().message);
     if (initialKey) {
         QRadioButton* button = *initialKey == SortKey::DocumentDate ? byDocumentDate_ : byPayDay_;
         const QSignalBlocker quiet(button);
@@ -325,6 +325,14 @@ void RegisterWindow::FormActivate() {
         sortFile();
     }
     fillGrid(row_);
+}
+
+void RegisterWindow::showUnavailable(const std::string& message) {
+    showError(message);
+    std::vector<QStringList> rows;
+    rows.push_back(emptyRow(member_));
+    grid_->setRows(std::move(rows));
+    for (QPushButton* button : {newButton_, changeButton_, eraseButton_}) button->setEnabled(false);
 }
 
 void RegisterWindow::RadioButton_RechDatClick() { sortBy(SortKey::DocumentDate); }
@@ -383,7 +391,14 @@ void RegisterWindow::BitBtn_eraseClick() {
 
 // --- entry fields --------------------------------------------------------------------
 
+void RegisterWindow::dropForeignItems() {
+    for (EntryControl& c : controls_)
+        if (c.combo && !c.combo->isEditable())
+            while (c.combo->count() > static_cast<int>(c.field->items.size())) c.combo->removeItem(c.combo->count() - 1);
+}
+
 void RegisterWindow::resetEntryFields() {
+    dropForeignItems();
     const double today = context_.clock.today();
     for (EntryControl& c : controls_) {
         if (c.date) {
@@ -400,6 +415,7 @@ void RegisterWindow::resetEntryFields() {
 }
 
 void RegisterWindow::loadEntryFields(int row) {
+    dropForeignItems();
     for (std::size_t column = 0; column < member_.columns.size(); ++column) {
         EntryControl* c = control(member_.columns[column].value);
         if (!c) continue;
@@ -407,7 +423,14 @@ void RegisterWindow::loadEntryFields(int row) {
         if (c->date) {
             if (const auto day = parseDate(cell.toStdString())) c->date->setDayNumber(*day);
         } else if (c->combo) {
-            c->combo->setCurrentIndex(cell.isEmpty() ? -1 : c->combo->findText(cell, Qt::MatchExactly));
+            int index = cell.isEmpty() ? -1 : c->combo->findText(cell, Qt::MatchExactly);
+            if (index < 0 && !cell.isEmpty() && !c->combo->isEditable()) {
+                // A stored text that is not in the list (from an older list or
+                // another program) stays selectable, so a change does not erase it.
+                c->combo->addItem(cell);
+                index = c->combo->count() - 1;
+            }
+            c->combo->setCurrentIndex(index);
             if (c->combo->isEditable()) c->combo->setEditText(cell);
         } else {
             c->edit->setText(cell);

@@ -80,6 +80,8 @@ private:
     std::int64_t selectedNumber();
     void sortBy(SortKey key);
 
+    void showUnavailable(const std::string& message);
+    void dropForeignItems();
     void resetEntryFields();
     void loadEntryFields(int row);
     RegisterEntry readEntryFields();
