@@ -1,7 +1,7 @@
 #include "ui/bookings/kasse_a_bestand_window.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +17,7 @@
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/ok_cancel_buttons.h"
 
 namespace solvendix::ui {
 
@@ -40,15 +41,10 @@ TForm_Kasse_A_Bestand::TForm_Kasse_A_Bestand(const AppContext& context, QWidget*
     form->addRow(QStringLiteral("Anfangs-Bestand in €"), amount_);
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = registerButton(this, QStringLiteral("BitBtn_OK"), QStringLiteral("OK"));
-    auto* cancel = registerButton(this, QStringLiteral("BitBtn_Cancel"), QStringLiteral("Abbrechen"));
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &TForm_Kasse_A_Bestand::BitBtn_OKClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons buttons =
+        createOkCancelButtons(this, QStringLiteral("BitBtn_OK"), QStringLiteral("BitBtn_Cancel"));
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &TForm_Kasse_A_Bestand::BitBtn_OKClick);
     installHelpKey(this, context_.platform, QStringLiteral("Anfangsbestand der Kasse"));
 }
 
