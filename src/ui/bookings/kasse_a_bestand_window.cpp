@@ -12,7 +12,6 @@
 #include "store/settings.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
-#include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/amount_field.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
@@ -72,7 +71,6 @@ void TForm_Kasse_A_Bestand::BitBtn_OKClick() {
     }
     auto folder = VZ_lesen(context_.programFolder);
     if (!folder) return showError(folder.error().message);
-    const HourglassCursor busy;
     const auto outcome =
         CashBook(*folder).saveOpening(date_->dayNumber(), static_cast<float>(*amount), context_.platform.fileWait());
     if (!outcome) return showError(outcome.error().message);

@@ -22,7 +22,6 @@
 #include "ui/bookings/kasse_a_bestand_window.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
-#include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/grid_focus_guard.h"
@@ -313,8 +312,8 @@ void TForm_Kasse::Kasse_anz(int row) {
 void TForm_Kasse::Kasse_sortieren_und_berechnen() {
     auto book = cashBook();
     if (!book) return;
-    const HourglassCursor busy;
-    if (auto done = book->sortAndCompute(context_.platform.fileWait()); !done) showError(done.error().message);
+    const auto done = book->sortAndCompute(context_.platform.fileWait());
+    if (!done) showError(done.error().message);
 }
 
 // --- live conversions ----------------------------------------------------------------
@@ -446,7 +445,6 @@ void TForm_Kasse::BitBtn_saveClick() {
     }
     auto book = cashBook();
     if (!book) return;
-    const HourglassCursor busy;
     std::optional<std::int64_t> number;
     if (mode_ == Mode::Change) number = selectedNumber();
     const auto outcome = book->save(number, *movement, context_.platform.fileWait());
@@ -468,8 +466,8 @@ void TForm_Kasse::BitBtn_eraseClick() {
     if (answer != MessageAnswer::Yes) return;
     auto book = cashBook();
     if (!book) return;
-    const HourglassCursor busy;
-    const auto row = book->erase(selectedNumber(), context_.platform.fileWait());
+    const std::int64_t number = selectedNumber();
+    const auto row = book->erase(number, context_.platform.fileWait());
     if (!row) showError(row.error().message);
     Kasse_anz(row ? static_cast<int>(*row) : row_);
 }

@@ -19,7 +19,6 @@
 #include "ui/bookings/grid_texts.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
-#include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/grid_focus_guard.h"
@@ -277,9 +276,8 @@ void RegisterWindow::fillGrid(int row) {
 void RegisterWindow::sortFile() {
     auto registerBook = book();
     if (!registerBook) return;
-    const HourglassCursor busy;
-    if (auto sorted = registerBook->sort(sortKey_, context_.platform.fileWait()); !sorted)
-        showError(sorted.error().message);
+    const auto sorted = registerBook->sort(sortKey_, context_.platform.fileWait());
+    if (!sorted) showError(sorted.error().message);
 }
 
 void RegisterWindow::sortBy(SortKey key) {
@@ -362,15 +360,15 @@ void RegisterWindow::BitBtn_saveClick() {
     auto registerBook = book();
     if (!registerBook) return;
     FileWait& wait = context_.platform.fileWait();
-    const HourglassCursor busy;
     if (mode_ == Mode::New) {
         const auto count = registerBook->saveNew(*line, sortKey_, wait);
         if (!count) return showError(count.error().message);
         enterBrowseMode();
         fillGrid(static_cast<int>(*count));
     } else {
-        if (auto saved = registerBook->saveChanged(selectedNumber(), *line, sortKey_, wait); !saved)
-            return showError(saved.error().message);
+        const std::int64_t number = selectedNumber();
+        const auto saved = registerBook->saveChanged(number, *line, sortKey_, wait);
+        if (!saved) return showError(saved.error().message);
         enterBrowseMode();
         fillGrid(row_);
     }
@@ -383,8 +381,8 @@ void RegisterWindow::BitBtn_eraseClick() {
     if (answer != MessageAnswer::Yes) return;
     auto registerBook = book();
     if (!registerBook) return;
-    const HourglassCursor busy;
-    const auto row = registerBook->erase(selectedNumber(), context_.platform.fileWait());
+    const std::int64_t number = selectedNumber();
+    const auto row = registerBook->erase(number, context_.platform.fileWait());
     if (!row) showError(row.error().message);
     fillGrid(row ? static_cast<int>(*row) : row_);
 }
