@@ -9,13 +9,13 @@
 // once per window), so one window's freed memory does not hide the next one's.
 // Exit code 1 when a goal (1.5 s per save, 100 MB for the window) is missed.
 
+#include <malloc.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -114,10 +114,11 @@ Figures measure(const QString& windowClass, const AppContext& context, Unattende
 bool report(const QString& windowClass, const Figures& figures) {
     const bool fast = figures.slowestSave <= kSecondsGoal;
     const bool small = figures.peakMegabytes < kMegabytesGoal;
-    std::printf("%s: langsamstes Speichern %.3f s (Ziel %.1f s) %s; Fenster mit Raster %.1f MB, "
-                "höchstens %.1f MB (Ziel < %.0f MB) %s\n",
-                qPrintable(windowClass), figures.slowestSave, kSecondsGoal, fast ? "ok" : "ZU LANGSAM",
-                figures.steadyMegabytes, figures.peakMegabytes, kMegabytesGoal, small ? "ok" : "ZU GROSS");
+    std::printf(
+        "%s: langsamstes Speichern %.3f s (Ziel %.1f s) %s; Fenster mit Raster %.1f MB, "
+        "höchstens %.1f MB (Ziel < %.0f MB) %s\n",
+        qPrintable(windowClass), figures.slowestSave, kSecondsGoal, fast ? "ok" : "ZU LANGSAM", figures.steadyMegabytes,
+        figures.peakMegabytes, kMegabytesGoal, small ? "ok" : "ZU GROSS");
     return fast && small;
 }
 

@@ -65,9 +65,12 @@ void Kasse_sortieren_und_berechnen(std::vector<TKasseRec>& records) {
     float balance = records[0].Kassenstand;
     for (std::size_t k = 1; k < records.size(); ++k) {
         TKasseRec& r = records[k];
-        if (r.Art == kCashOut) balance = balance - r.Brutto;
-        else if (r.Art == kCashIn) balance = balance + r.Brutto;
-        else if (r.Art == kCashFromBank) balance = balance + r.Einlage;
+        if (r.Art == kCashOut)
+            balance = balance - r.Brutto;
+        else if (r.Art == kCashIn)
+            balance = balance + r.Brutto;
+        else if (r.Art == kCashFromBank)
+            balance = balance + r.Einlage;
         r.Kassenstand = balance;
     }
 }
@@ -97,13 +100,28 @@ Expected<TKasseRec> cashMovementFromEntry(const CashEntry& entry) {
 std::vector<std::string> cashRowTexts(const TKasseRec& r, bool opening) {
     const std::string none(kNoValue);
     if (opening)
-        return {std::to_string(r.lfd_Nr), none, none, r.Beschreibung, none, none, none, none,
-                formatDate(r.Zahltag), formatAmount(r.Kassenstand)};
+        return {std::to_string(r.lfd_Nr),   none, none, r.Beschreibung, none, none, none, none, formatDate(r.Zahltag),
+                formatAmount(r.Kassenstand)};
     if (r.Art == kCashFromBank)
-        return {std::to_string(r.lfd_Nr), formatDate(r.Datum), r.Art, r.Beschreibung, formatAmount(r.Einlage),
-                none, none, none, formatDate(r.Zahltag), formatAmount(r.Kassenstand)};
-    return {std::to_string(r.lfd_Nr), formatDate(r.Datum), r.Art, r.Beschreibung, none,
-            formatAmount(r.Netto), formatAmount(r.MwSt), formatAmount(r.Brutto), formatDate(r.Zahltag),
+        return {std::to_string(r.lfd_Nr),
+                formatDate(r.Datum),
+                r.Art,
+                r.Beschreibung,
+                formatAmount(r.Einlage),
+                none,
+                none,
+                none,
+                formatDate(r.Zahltag),
+                formatAmount(r.Kassenstand)};
+    return {std::to_string(r.lfd_Nr),
+            formatDate(r.Datum),
+            r.Art,
+            r.Beschreibung,
+            none,
+            formatAmount(r.Netto),
+            formatAmount(r.MwSt),
+            formatAmount(r.Brutto),
+            formatDate(r.Zahltag),
             formatAmount(r.Kassenstand)};
 }
 
@@ -186,7 +204,8 @@ Expected<CashBook::SaveOutcome> CashBook::save(std::optional<std::int64_t> numbe
         } else {
             if (records.size() >= kRegisterCapacity)
                 return Error{"Die Datei " + path_ + " ist voll:\rsie nimmt höchstens " +
-                             std::to_string(kRegisterCapacity) + " Einträge auf.\rDer Eintrag wurde nicht gespeichert."};
+                             std::to_string(kRegisterCapacity) +
+                             " Einträge auf.\rDer Eintrag wurde nicht gespeichert."};
             record.lfd_Nr = static_cast<std::uint16_t>(records.size() + 1);
             records.push_back(std::move(record));
         }

@@ -88,8 +88,7 @@ public:
     // Appends the movement (number = count + 1) or writes it over movement
     // `number` (>= 2), then sorts and computes the balances. A payment day before
     // the opening balance's day writes nothing.
-    Expected<SaveOutcome> save(std::optional<std::int64_t> number, const TKasseRec& movement,
-                               FileWait& wait) const;
+    Expected<SaveOutcome> save(std::optional<std::int64_t> number, const TKasseRec& movement, FileWait& wait) const;
     // Deletes movement `number` (the opening record cannot be deleted), then sorts
     // and computes the balances. Gives the grid row to select: the row that moved
     // into the deleted one's place, or the new last movement row, never above 2.

@@ -25,7 +25,9 @@ RegisterLine toLine(const TSonstRec& r) {
 RegisterLine toLine(const TZinsertragRec& r) {
     return {r.lfd_Nr, 0, r.Konto, {}, r.Betrag, 0, 0, 0, r.Status, r.Eingangs_Datum};
 }
-RegisterLine toLine(const TZahlungRec& r) { return {r.lfd_Nr, 0, r.Konto, {}, r.Betrag, 0, 0, 0, {}, r.Zahlungs_Datum}; }
+RegisterLine toLine(const TZahlungRec& r) {
+    return {r.lfd_Nr, 0, r.Konto, {}, r.Betrag, 0, 0, 0, {}, r.Zahlungs_Datum};
+}
 RegisterLine toLine(const TKWerteRec& r) {
     return {r.lfd_Nr, r.Datum, r.Beschreibung, {}, r.Netto, r.MwSt, r.Skonto, r.Brutto, {}, r.Tag_der_Zahlung};
 }
@@ -84,9 +86,12 @@ R recordOf(const RegisterLine& line) {
 
 template <class R>
 double keyOf(const R& r, SortKey key) {
-    if constexpr (std::is_same_v<R, TZinsertragRec>) return r.Eingangs_Datum;
-    else if constexpr (std::is_same_v<R, TZahlungRec>) return r.Zahlungs_Datum;
-    else return key == SortKey::DocumentDate ? r.Datum : r.Tag_der_Zahlung;
+    if constexpr (std::is_same_v<R, TZinsertragRec>)
+        return r.Eingangs_Datum;
+    else if constexpr (std::is_same_v<R, TZahlungRec>)
+        return r.Zahlungs_Datum;
+    else
+        return key == SortKey::DocumentDate ? r.Datum : r.Tag_der_Zahlung;
 }
 
 template <class R>
@@ -98,13 +103,20 @@ void sortRecords(std::vector<R>& records, SortKey key) {
 template <class F>
 decltype(auto) withRecordType(RegisterRecordKind kind, F&& f) {
     switch (kind) {
-        case RegisterRecordKind::Kosten: return f(std::type_identity<TKostenRec>{});
-        case RegisterRecordKind::Versicherung: return f(std::type_identity<TVersicherungRec>{});
-        case RegisterRecordKind::KommentarKosten: return f(std::type_identity<TKommentarKostenRec>{});
-        case RegisterRecordKind::Sonst: return f(std::type_identity<TSonstRec>{});
-        case RegisterRecordKind::Zinsertrag: return f(std::type_identity<TZinsertragRec>{});
-        case RegisterRecordKind::Zahlung: return f(std::type_identity<TZahlungRec>{});
-        case RegisterRecordKind::KWerte: break;
+        case RegisterRecordKind::Kosten:
+            return f(std::type_identity<TKostenRec>{});
+        case RegisterRecordKind::Versicherung:
+            return f(std::type_identity<TVersicherungRec>{});
+        case RegisterRecordKind::KommentarKosten:
+            return f(std::type_identity<TKommentarKostenRec>{});
+        case RegisterRecordKind::Sonst:
+            return f(std::type_identity<TSonstRec>{});
+        case RegisterRecordKind::Zinsertrag:
+            return f(std::type_identity<TZinsertragRec>{});
+        case RegisterRecordKind::Zahlung:
+            return f(std::type_identity<TZahlungRec>{});
+        case RegisterRecordKind::KWerte:
+            break;
     }
     return f(std::type_identity<TKWerteRec>{});
 }
@@ -148,7 +160,8 @@ Status RegisterBook::sort(SortKey key, FileWait& wait) const {
     const SortKey effective = effectiveKey(key);
     return withRecordType(member_->record, [&](auto type) -> Status {
         using R = typename decltype(type)::type;
-        return dateSort<R>(path_, [effective](const R& r) { return keyOf(r, effective); }, wait);
+        return dateSort<R>(
+            path_, [effective](const R& r) { return keyOf(r, effective); }, wait);
     });
 }
 
@@ -160,7 +173,8 @@ Expected<std::size_t> RegisterBook::saveNew(const RegisterLine& line, SortKey ke
         return transformRecords<R>(path_, wait, [&](std::vector<R>& records) -> Status {
             if (records.size() >= kRegisterCapacity)
                 return Error{"Die Datei " + path_ + " ist voll:\rsie nimmt höchstens " +
-                             std::to_string(kRegisterCapacity) + " Einträge auf.\rDer Eintrag wurde nicht gespeichert."};
+                             std::to_string(kRegisterCapacity) +
+                             " Einträge auf.\rDer Eintrag wurde nicht gespeichert."};
             R record = recordOf<R>(line);
             record.lfd_Nr = static_cast<std::uint16_t>(records.size() + 1);
             records.push_back(std::move(record));

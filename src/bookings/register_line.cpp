@@ -54,16 +54,26 @@ Expected<RegisterLine> lineFromEntry(const RegisterMember& member, const Registe
 
 std::string cellText(const RegisterLine& line, RegisterValue value) {
     switch (value) {
-        case RegisterValue::Number: return std::to_string(line.number);
-        case RegisterValue::DocumentDate: return formatDate(line.documentDate);
-        case RegisterValue::Text: return line.text;
-        case RegisterValue::Comment: return line.comment;
-        case RegisterValue::Net: return formatAmount(line.net);
-        case RegisterValue::Vat: return formatAmount(line.vat);
-        case RegisterValue::Discount: return formatAmount(line.discount);
-        case RegisterValue::Gross: return formatAmount(line.gross);
-        case RegisterValue::Status: return line.status;
-        case RegisterValue::PayDay: return formatDate(line.payDay);
+        case RegisterValue::Number:
+            return std::to_string(line.number);
+        case RegisterValue::DocumentDate:
+            return formatDate(line.documentDate);
+        case RegisterValue::Text:
+            return line.text;
+        case RegisterValue::Comment:
+            return line.comment;
+        case RegisterValue::Net:
+            return formatAmount(line.net);
+        case RegisterValue::Vat:
+            return formatAmount(line.vat);
+        case RegisterValue::Discount:
+            return formatAmount(line.discount);
+        case RegisterValue::Gross:
+            return formatAmount(line.gross);
+        case RegisterValue::Status:
+            return line.status;
+        case RegisterValue::PayDay:
+            return formatDate(line.payDay);
     }
     return {};
 }

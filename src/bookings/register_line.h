@@ -13,16 +13,16 @@
 namespace solvendix {
 
 struct RegisterLine {
-    std::uint32_t number = 0;   // lfd_Nr
-    double documentDate = 0;    // Datum
-    std::string text;           // Kostenart, Bezeichnung, Beschreibung or Konto
-    std::string comment;        // Kommentar
-    double net = 0;             // Netto (a single) or Betrag (a double)
-    double vat = 0;             // MwSt
-    double discount = 0;        // Skonto
-    double gross = 0;           // Brutto
-    std::string status;         // Status
-    double payDay = 0;          // Tag_der_Zahlung, Eingangs_Datum or Zahlungs_Datum
+    std::uint32_t number = 0;  // lfd_Nr
+    double documentDate = 0;   // Datum
+    std::string text;          // Kostenart, Bezeichnung, Beschreibung or Konto
+    std::string comment;       // Kommentar
+    double net = 0;            // Netto (a single) or Betrag (a double)
+    double vat = 0;            // MwSt
+    double discount = 0;       // Skonto
+    double gross = 0;          // Brutto
+    std::string status;        // Status
+    double payDay = 0;         // Tag_der_Zahlung, Eingangs_Datum or Zahlungs_Datum
 };
 
 // The texts of the entry panel when "speichern" is pressed; dates already carry

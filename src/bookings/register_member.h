@@ -79,8 +79,8 @@ struct RegisterMember {
     int gridWidth = 0;
     int browseHeight = 0;
     int entryHeight = 0;
-    int formWidth = 0;  // 0: as wide as the grid needs
-    int rowHeight = 0;  // 0: as the grid's font needs
+    int formWidth = 0;                       // 0: as wide as the grid needs
+    int rowHeight = 0;                       // 0: as the grid's font needs
     std::vector<RegisterEntryField> fields;  // in tab order
     std::string_view deleteQuestion;
     // The sort group " Sortieren nach " with the label of the document-date button;

@@ -105,8 +105,8 @@ TEST_F(RegisterBookTest, TextsAreStoredCutToTheirFieldWidths) {
         const char* windowClass;
         std::size_t text, comment, status;
     } cases[] = {
-        {"TForm_Raumkosten", 80, 0, 0},  {"TForm_Versicherung", 100, 0, 0}, {"TForm_WerbeReise", 80, 80, 0},
-        {"TForm_sonst_Erlos", 80, 80, 10}, {"TForm_Zinsertrag", 70, 0, 20}, {"TForm_Kredit", 70, 0, 0},
+        {"TForm_Raumkosten", 80, 0, 0},    {"TForm_Versicherung", 100, 0, 0}, {"TForm_WerbeReise", 80, 80, 0},
+        {"TForm_sonst_Erlos", 80, 80, 10}, {"TForm_Zinsertrag", 70, 0, 20},   {"TForm_Kredit", 70, 0, 0},
         {"TForm_K_Werte", 100, 0, 0},
     };
     for (const auto& c : cases) {

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTimer>
-#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "bookings/cash_book.h"
@@ -183,8 +183,8 @@ private slots:
         f.button("BitBtn_save")->click();
 
         QCOMPARE(f.column(9), (QStringList{"500,00", "381,00", "431,00", "631,00"}));
-        QCOMPARE(f.grid()->table().row(3), (QStringList{"4", "17.06.2024", "Zugang Giro", "von der Bank", "200,00",
-                                                        "-", "-", "-", "17.06.2024", "631,00"}));
+        QCOMPARE(f.grid()->table().row(3), (QStringList{"4", "17.06.2024", "Zugang Giro", "von der Bank", "200,00", "-",
+                                                        "-", "-", "17.06.2024", "631,00"}));
         QCOMPARE(f.grid()->selectedRow(), 3);
         const auto records = f.stored();
         QCOMPARE(records[3].Einlage, 200.0f);

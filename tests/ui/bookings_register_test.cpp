@@ -90,7 +90,9 @@ struct RegisterFixture {
             QWidget* w = field(f.value);
             switch (f.value) {
                 case RegisterValue::DocumentDate:
-                case RegisterValue::PayDay: static_cast<DateField*>(w)->setDayNumber(day); break;
+                case RegisterValue::PayDay:
+                    static_cast<DateField*>(w)->setDayNumber(day);
+                    break;
                 case RegisterValue::Text:
                     if (auto* combo = qobject_cast<QComboBox*>(w)) {
                         combo->setCurrentIndex(1);
@@ -99,10 +101,17 @@ struct RegisterFixture {
                         static_cast<QLineEdit*>(w)->setText(text);
                     }
                     break;
-                case RegisterValue::Comment: QTest::keyClicks(w, QStringLiteral("Kommentar")); break;
-                case RegisterValue::Net: QTest::keyClicks(edit(f.value), net); break;
-                case RegisterValue::Vat: QTest::keyClicks(edit(f.value), QStringLiteral("19")); break;
-                default: break;
+                case RegisterValue::Comment:
+                    QTest::keyClicks(w, QStringLiteral("Kommentar"));
+                    break;
+                case RegisterValue::Net:
+                    QTest::keyClicks(edit(f.value), net);
+                    break;
+                case RegisterValue::Vat:
+                    QTest::keyClicks(edit(f.value), QStringLiteral("19"));
+                    break;
+                default:
+                    break;
             }
         }
         return shownText;
@@ -122,7 +131,8 @@ struct RegisterFixture {
 
 void addMemberRows() {
     QTest::addColumn<QString>("windowClass");
-    for (const RegisterMember& member : registerMembers()) QTest::newRow(member.windowClass.data()) << qt(member.windowClass);
+    for (const RegisterMember& member : registerMembers())
+        QTest::newRow(member.windowClass.data()) << qt(member.windowClass);
 }
 
 }  // namespace
@@ -195,7 +205,8 @@ private slots:
         QCOMPARE(lines[1].number, 2u);
         const auto payTime = dateFieldTimeOfDay(f.member.windowClass, f.member.field(RegisterValue::PayDay)->name);
         QCOMPARE(lines[1].payDay, kToday + 10 + *payTime);
-        if (f.member.has(RegisterValue::Gross)) QCOMPARE(f.column(RegisterValue::Gross).at(1), QStringLiteral("119,00"));
+        if (f.member.has(RegisterValue::Gross))
+            QCOMPARE(f.column(RegisterValue::Gross).at(1), QStringLiteral("119,00"));
     }
 
     void changeTakesTheAmountBackFromTheGrid_data() { addMemberRows(); }
@@ -205,10 +216,10 @@ private slots:
         f.window->show();
         f.saveNewLine(QStringLiteral("alt"), QStringLiteral("12,345"), kToday);
         f.saveNewLine(QStringLiteral("zweite"), QStringLiteral("1"), kToday + 1);
-        QCOMPARE(f.stored()[0].net, f.member.record == RegisterRecordKind::Zahlung ||
-                                            f.member.record == RegisterRecordKind::Zinsertrag
-                                        ? 12.345
-                                        : static_cast<double>(12.345f));
+        QCOMPARE(f.stored()[0].net,
+                 f.member.record == RegisterRecordKind::Zahlung || f.member.record == RegisterRecordKind::Zinsertrag
+                     ? 12.345
+                     : static_cast<double>(12.345f));
         f.grid()->setCurrentRow(0);
         f.button("BitBtn_change")->click();
         QVERIFY(f.inEntryMode());
@@ -270,8 +281,10 @@ private slots:
     void sortButtonsReorderTheFileAndKeepTheRowIndex_data() {
         QTest::addColumn<QString>("windowClass");
         QTest::addColumn<QString>("dateLabel");
-        QTest::newRow("Raumkosten") << "TForm_Raumkosten" << "Datum";
-        QTest::newRow("Korrekturwerte") << "TForm_K_Werte" << "Rech.-Datum";
+        QTest::newRow("Raumkosten") << "TForm_Raumkosten"
+                                    << "Datum";
+        QTest::newRow("Korrekturwerte") << "TForm_K_Werte"
+                                        << "Rech.-Datum";
     }
     void sortButtonsReorderTheFileAndKeepTheRowIndex() {
         QFETCH(QString, windowClass);
@@ -435,8 +448,12 @@ private slots:
         QTest::addColumn<QString>("windowClass");
         QTest::addColumn<QString>("initial");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("sonstige Erlöse") << "TForm_sonst_Erlos" << "offen" << "bezahlt";
-        QTest::newRow("Zinserträge") << "TForm_Zinsertrag" << "voraussichtlich" << "eingegangen";
+        QTest::newRow("sonstige Erlöse") << "TForm_sonst_Erlos"
+                                         << "offen"
+                                         << "bezahlt";
+        QTest::newRow("Zinserträge") << "TForm_Zinsertrag"
+                                     << "voraussichtlich"
+                                     << "eingegangen";
     }
     void statusListsStartWithTheirDefault() {
         QFETCH(QString, windowClass);

@@ -38,11 +38,11 @@ constexpr int kLastRow = INT_MAX;
 enum Column { kNumber, kDate, kKind, kDescription, kDeposit, kNet, kVat, kGross, kPayDay, kBalance, kColumns };
 
 const std::vector<GridColumn> kGridColumns = {
-    {QStringLiteral("lfd.Nr."), 40},   {QStringLiteral("Datum"), 65},
-    {QStringLiteral("Art"), 65},       {QStringLiteral("Ausgabe / Einlage / Beschreibung"), 300},
-    {QStringLiteral("Einlage"), 50},   {QStringLiteral("Netto €"), 60},
-    {QStringLiteral("MwSt %"), 50},    {QStringLiteral("Brutto €"), 60},
-    {QStringLiteral("Zahltag"), 60},   {QStringLiteral("Kassenstand €"), 90},
+    {QStringLiteral("lfd.Nr."), 40}, {QStringLiteral("Datum"), 65},
+    {QStringLiteral("Art"), 65},     {QStringLiteral("Ausgabe / Einlage / Beschreibung"), 300},
+    {QStringLiteral("Einlage"), 50}, {QStringLiteral("Netto €"), 60},
+    {QStringLiteral("MwSt %"), 50},  {QStringLiteral("Brutto €"), 60},
+    {QStringLiteral("Zahltag"), 60}, {QStringLiteral("Kassenstand €"), 90},
 };
 
 int gridWidth() {
@@ -57,7 +57,8 @@ QStringList rowOf(const std::vector<std::string>& texts, GridTexts& shared) {
     QStringList row;
     row.reserve(static_cast<qsizetype>(texts.size()));
     for (std::size_t c = 0; c < texts.size(); ++c)
-        row << (c == kNumber || c == kDescription || c == kBalance ? QString::fromStdString(texts[c]) : shared(texts[c]));
+        row << (c == kNumber || c == kDescription || c == kBalance ? QString::fromStdString(texts[c])
+                                                                   : shared(texts[c]));
     return row;
 }
 
@@ -286,14 +287,15 @@ void TForm_Kasse::Kasse_anz(int row) {
     std::vector<TKasseRec> records;
     if (auto book = cashBook()) {
         auto read = book->read(context_.platform.fileWait());
-        if (read) records = std::move(*read);
-        else showError(read.error().message);
+        if (read)
+            records = std::move(*read);
+        else
+            showError(read.error().message);
     }
     std::vector<QStringList> rows;
     rows.reserve(records.size() + 1);
     GridTexts shared;
-    rows.push_back(records.empty() ? QStringList(kColumns, QString())
-                                   : rowOf(cashRowTexts(records[0], true), shared));
+    rows.push_back(records.empty() ? QStringList(kColumns, QString()) : rowOf(cashRowTexts(records[0], true), shared));
     for (std::size_t k = 1; k < records.size(); ++k)
         if (isCashKind(records[k].Art)) rows.push_back(rowOf(cashRowTexts(records[k], false), shared));
     records.clear();
@@ -323,7 +325,8 @@ void TForm_Kasse::NettoInBrutto() {
     const auto converted = solvendix::NettoInBrutto(net_->text().toStdString(), vat_->currentText().toStdString());
     if (!converted) return showError(converted.error().message);
     quiet_ = true;
-    if (vat_->currentText() != QString::fromStdString(converted->vat)) vat_->setEditText(QString::fromStdString(converted->vat));
+    if (vat_->currentText() != QString::fromStdString(converted->vat))
+        vat_->setEditText(QString::fromStdString(converted->vat));
     setTextQuietly(gross_, QString::fromStdString(converted->result));
     quiet_ = false;
 }
@@ -333,7 +336,8 @@ void TForm_Kasse::BruttoInNetto() {
     const auto converted = solvendix::BruttoInNetto(gross_->text().toStdString(), vat_->currentText().toStdString());
     if (!converted) return showError(converted.error().message);
     quiet_ = true;
-    if (vat_->currentText() != QString::fromStdString(converted->vat)) vat_->setEditText(QString::fromStdString(converted->vat));
+    if (vat_->currentText() != QString::fromStdString(converted->vat))
+        vat_->setEditText(QString::fromStdString(converted->vat));
     setTextQuietly(net_, QString::fromStdString(converted->result));
     quiet_ = false;
 }

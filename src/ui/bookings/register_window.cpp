@@ -56,8 +56,8 @@ void RegisterWindow::buildWindow() {
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(headingRow(this, qt(member_.heading), qt(member_.notice), context_.platform,
-                                 qt(member_.helpTopic)));
+    layout->addLayout(
+        headingRow(this, qt(member_.heading), qt(member_.notice), context_.platform, qt(member_.helpTopic)));
 
     auto* gridArea = new QWidget(this);
     gridArea->setFixedSize(member_.gridWidth, member_.browseHeight);
@@ -241,8 +241,10 @@ void RegisterWindow::fillGrid(int row) {
     std::optional<std::vector<RegisterLine>> lines;
     if (auto registerBook = book()) {
         auto read = registerBook->read(context_.platform.fileWait());
-        if (read) lines = std::move(*read);
-        else showError(read.error().message);
+        if (read)
+            lines = std::move(*read);
+        else
+            showError(read.error().message);
     }
     if (!lines || lines->empty() || row == 0) {
         std::vector<QStringList> rows;
@@ -392,7 +394,8 @@ void RegisterWindow::BitBtn_eraseClick() {
 void RegisterWindow::dropForeignItems() {
     for (EntryControl& c : controls_)
         if (c.combo && !c.combo->isEditable())
-            while (c.combo->count() > static_cast<int>(c.field->items.size())) c.combo->removeItem(c.combo->count() - 1);
+            while (c.combo->count() > static_cast<int>(c.field->items.size()))
+                c.combo->removeItem(c.combo->count() - 1);
 }
 
 void RegisterWindow::resetEntryFields() {
@@ -444,20 +447,34 @@ RegisterEntry RegisterWindow::readEntryFields() {
             (value == RegisterValue::DocumentDate ? entry.documentDate : entry.payDay) = c.date->dayNumber();
             continue;
         }
-        const bool amount = value == RegisterValue::Net || value == RegisterValue::Vat || value == RegisterValue::Discount;
+        const bool amount =
+            value == RegisterValue::Net || value == RegisterValue::Vat || value == RegisterValue::Discount;
         if (amount && c.edit->text().isEmpty()) c.edit->setText(QStringLiteral("0,00"));
         const QString text = c.combo && !c.combo->isEditable()
                                  ? (c.combo->currentIndex() >= 0 ? c.combo->currentText() : QString())
                                  : c.edit->text();
         std::string* target = nullptr;
         switch (value) {
-            case RegisterValue::Text: target = &entry.text; break;
-            case RegisterValue::Comment: target = &entry.comment; break;
-            case RegisterValue::Net: target = &entry.net; break;
-            case RegisterValue::Vat: target = &entry.vat; break;
-            case RegisterValue::Discount: target = &entry.discount; break;
-            case RegisterValue::Status: target = &entry.status; break;
-            default: break;
+            case RegisterValue::Text:
+                target = &entry.text;
+                break;
+            case RegisterValue::Comment:
+                target = &entry.comment;
+                break;
+            case RegisterValue::Net:
+                target = &entry.net;
+                break;
+            case RegisterValue::Vat:
+                target = &entry.vat;
+                break;
+            case RegisterValue::Discount:
+                target = &entry.discount;
+                break;
+            case RegisterValue::Status:
+                target = &entry.status;
+                break;
+            default:
+                break;
         }
         if (target) *target = text.toStdString();
     }
