@@ -15,6 +15,7 @@
 #include "ui/app/app_context.h"
 #include "ui/app/mainform.h"
 #include "ui/app/start_options.h"
+#include "ui/platform/design_font.h"
 #include "ui/platform/desktop_platform.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     int qtArgc = static_cast<int>(options->qtArguments.size());
     QApplication application(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Solvendix"));
+    ui::applyDesignFont(application);
 
     const auto clock = makeClock(*options);
     ui::DesktopPlatform platform;
