@@ -14,7 +14,9 @@ int runVat(Context& context, const std::vector<std::string>& args) {
     if (!parsed) return context.usageError(parsed.error().message);
     auto settings = context.settings();
     if (!settings) return context.dataProblem(settings.error());
-    auto folder = context.dataFolder();
+    const auto rules = settingsVatRules(context, *settings);
+    if (!rules) return context.dataProblem(rules.error());
+    auto folder = existingDataFolder(context);
     if (!folder) return context.dataProblem(folder.error());
     auto vat = USt_berechnen(*settings, *folder, context.fileWait);
     if (!vat) return context.dataProblem(vat.error());

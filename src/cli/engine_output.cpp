@@ -21,6 +21,20 @@ Expected<int> settingsState(const Context& context) {
     return static_cast<int>(settings->Bundesland);
 }
 
+Expected<std::string> existingDataFolder(const Context& context) {
+    auto folder = context.dataFolder();
+    if (!folder) return folder.error();
+    if (!folderCheck(*folder)) return Error{"Das Datenverzeichnis " + *folder + " fehlt oder ist kein Ordner."};
+    return folder;
+}
+
+Expected<VatRules> settingsVatRules(const Context& context, const TIniRec& settings) {
+    auto rules = vatRulesOf(settings);
+    if (!rules) return Error{"Einstellungsdatei " + pathIn(context.programFolder, kSettingsFileName) + ": " +
+                             rules.error().message};
+    return rules;
+}
+
 std::string federalStateName(int state) {
     return state >= 0 && state < static_cast<int>(kFederalStates.size())
                ? std::string(kFederalStates[static_cast<std::size_t>(state)])

@@ -9,6 +9,8 @@
 #include "cli/context.h"
 #include "cli/output.h"
 #include "engine/tax_row.h"
+#include "engine/vat.h"
+#include "store/settings.h"
 
 namespace solvendix::cli {
 
@@ -16,6 +18,11 @@ namespace solvendix::cli {
 Expected<std::optional<int>> stateOption(const CommandArgs& args);
 // `Bundesland` of the settings record; 0 when there is no settings record.
 Expected<int> settingsState(const Context& context);
+// The data folder the tax rows are built from. A folder that is not there is a
+// data problem: every source would be skipped and the lists would look empty.
+Expected<std::string> existingDataFolder(const Context& context);
+// The VAT rules of the settings; a refusal names the settings file.
+Expected<VatRules> settingsVatRules(const Context& context, const TIniRec& settings);
 // The state's name, or its number when it names none.
 std::string federalStateName(int state);
 

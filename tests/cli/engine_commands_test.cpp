@@ -231,6 +231,35 @@ TEST(CliEngineCommands, DataProblemsEndWithExitTwoNamingTheFile) {
         EXPECT_EQ(lineCount(result.err), 1u);
     }
 
+    struct Case {
+        const char* what;
+        const char* command;
+        void (*change)(TIniRec&);
+        const char* named;  // inside the program folder
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {"no payment mode", "vat", [](TIniRec& s) { s.UStMonatlich = false; }, "Solvendix.ini", "Zahlungsweise"},
+        {"no accounting basis", "vat", [](TIniRec& s) { s.Bilanzrecht = false; }, "Solvendix.ini", "Bilanzrecht"},
+        {"data folder missing, vat", "vat", [](TIniRec& s) { s.Datenverzeichnis += "Fehlt"; }, "SolvendixDatenFehlt",
+         "fehlt"},
+        {"data folder missing, payroll", "payroll", [](TIniRec& s) { s.Datenverzeichnis += "Fehlt"; },
+         "SolvendixDatenFehlt", "fehlt"},
+    };
+    for (const Case& c : cases) {
+        const CliFolders folders;
+        TIniRec settings = defaultSettings(folders.programFolder());
+        c.change(settings);
+        folders.writeProgramFile(std::string(kSettingsFileName), encodeRecord(settings));
+        const CliResult result = folders.run({c.command});
+        EXPECT_EQ(result.code, 2) << c.what;
+        EXPECT_EQ(result.out, "") << c.what;
+        EXPECT_NE(result.err.find(folders.programFolder() + "/" + c.named), std::string::npos) << c.what << ": "
+                                                                                                << result.err;
+        EXPECT_NE(result.err.find(c.problem), std::string::npos) << c.what << ": " << result.err;
+        EXPECT_EQ(lineCount(result.err), 1u) << c.what;
+    }
+
     const CliFolders folders;
     writeSettings(folders);
     folders.writeDataFile("Kasse.dat", encodeRecords(std::vector<TKasseRec>(2)));
