@@ -10,6 +10,8 @@
 #include "ui/access/form_voll_passw.h"
 #include "ui/access/form_zugriff.h"
 #include "ui/access/password_dlg.h"
+#include "ui/access_password_look.h"
+#include "ui/app/window_registry.h"
 #include "ui/app_modal_helper.h"
 #include "ui/support/test_app.h"
 
@@ -164,6 +166,30 @@ private slots:
         QTest::mouseClick(control<QPushButton>(window, "BitBtn_Passwort"), Qt::LeftButton);
         QVERIFY(watch.seen());
         QCOMPARE(caption, QStringLiteral("Vollzugriff-Passwort"));
+    }
+
+    void passwordFieldsShowStarsAndTurnYellow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("TPasswordDlg") << "TPasswordDlg" << QStringList{"Edit_Password"};
+        QTest::newRow("TForm_Prog_Passw") << "TForm_Prog_Passw" << QStringList{"Edit_PP_alt", "Edit_PP1", "Edit_PP2"};
+        QTest::newRow("TForm_Voll_Passw") << "TForm_Voll_Passw"
+                                          << QStringList{"Edit_VollP_alt", "Edit_VollP1", "Edit_VollP2"};
+    }
+    void passwordFieldsShowStarsAndTurnYellow() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, fields);
+        TestApp app;
+        writePasswords(app, false);
+        QWidget parent;
+        QDialog* dialog = windowFactory(window)(app.context, &parent);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (const QString& field : fields) {
+            auto* edit = control<QLineEdit>(*dialog, field);
+            QCOMPARE(edit->maxLength(), 10);
+            QCOMPARE(ui::testing::passwordLookProblem(*edit, QStringLiteral("aB3")), QString());
+        }
     }
 
     void accessRightsMenuFlow_data() {

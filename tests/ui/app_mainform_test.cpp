@@ -13,6 +13,7 @@
 #include "store/version_record.h"
 #include "ui/app/mainform.h"
 #include "ui/app/window_registry.h"
+#include "ui/access_password_look.h"
 #include "ui/app_modal_helper.h"
 #include "ui/support/test_app.h"
 
@@ -182,6 +183,22 @@ private slots:
         QCOMPARE(form.isVisible(), right);
         QCOMPARE(form.MainMenu1()->actions().at(0)->isEnabled(), right);
         QCOMPARE(app.platform.messageTexts(), right ? QStringList{} : QStringList{QStringLiteral("Passwort falsch!")});
+    }
+
+    void passwordPanelAndMaintenanceFieldShowStars() {
+        TestApp app;
+        writePasswords(app, false, true);
+        TMainform form(app.context);
+        QVERIFY(ready(form));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* panelField = form.findChild<QLineEdit*>(QStringLiteral("Edit_Passw"));
+        QCOMPARE(panelField->maxLength(), 10);
+        QCOMPARE(ui::testing::passwordLookProblem(*panelField, QStringLiteral("24x")), QString());
+
+        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* maintenanceField = form.findChild<QLineEdit*>(QStringLiteral("Edit_PPW"));
+        QVERIFY(maintenanceField->isVisible());
+        QCOMPARE(ui::testing::passwordLookProblem(*maintenanceField, QStringLiteral("qk5")), QString());
     }
 
     void cancelOnThePasswordPanelEndsTheProgram_data() {
