@@ -106,9 +106,12 @@ Status transformRecords(const std::string& path, FileWait& wait,
                         const std::function<Status(std::vector<R>&)>& change) {
     auto file = RecordFile::open(path, R::kSize, FileAccess::Write, wait);
     if (!file) return file.error();
-    auto bytes = file->readAll();
-    if (!bytes) return bytes.error();
-    std::vector<R> records = decodeRecords<R>(*bytes);
+    std::vector<R> records;
+    {
+        auto bytes = file->readAll();
+        if (!bytes) return bytes.error();
+        records = decodeRecords<R>(*bytes);
+    }  // the raw bytes are not needed while the records change
     if (auto status = change(records); !status) return status;
     return file->replaceContent(encodeRecords(records));
 }
@@ -126,6 +129,25 @@ Status deleteByShifting(const std::string& path, std::size_t index, FileWait& wa
     });
 }
 
+// Rearranges `items` so that position k holds the item that stood at order[k],
+// in place (following the permutation's cycles), without a second copy.
+template <class T>
+void applyOrder(std::vector<T>& items, std::vector<std::size_t> order) {
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) continue;
+        T held = std::move(items[start]);
+        std::size_t position = start;
+        while (order[position] != start) {
+            const std::size_t from = order[position];
+            items[position] = std::move(items[from]);
+            order[position] = position;
+            position = from;
+        }
+        items[position] = std::move(held);
+        order[position] = position;
+    }
+}
+
 // Puts records in the order the exchange sort on `key` leaves them (see
 // exchange_sort.h); files of at most one record stay as they are.
 template <class R>
@@ -134,11 +156,7 @@ void sortLikeExchange(std::vector<R>& records, const std::function<double(const 
     std::vector<double> keys;
     keys.reserve(records.size());
     for (const R& r : records) keys.push_back(key(r));
-    const std::vector<std::size_t> order = exchangeSortOrderByKey(keys);
-    std::vector<R> sorted;
-    sorted.reserve(records.size());
-    for (const std::size_t i : order) sorted.push_back(std::move(records[i]));
-    records = std::move(sorted);
+    applyOrder(records, exchangeSortOrderByKey(keys));
     if constexpr (NumberedRecord<R>) renumber(records);
 }
 
@@ -148,9 +166,12 @@ Status dateSort(const std::string& path, const std::function<double(const R&)>& 
     auto file = RecordFile::open(path, R::kSize, FileAccess::Write, wait);
     if (!file) return file.error();
     if (file->recordCount() <= 1) return {};
-    auto bytes = file->readAll();
-    if (!bytes) return bytes.error();
-    std::vector<R> records = decodeRecords<R>(*bytes);
+    std::vector<R> records;
+    {
+        auto bytes = file->readAll();
+        if (!bytes) return bytes.error();
+        records = decodeRecords<R>(*bytes);
+    }
     sortLikeExchange(records, key);
     return file->replaceContent(encodeRecords(records));
 }

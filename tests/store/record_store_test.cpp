@@ -182,3 +182,19 @@ TEST(RecordStoreFailures, AFailedReplaceLeavesTheOldContentAndSaysWhy) {
 
 }  // namespace
 }  // namespace solvendix
+
+namespace solvendix {
+namespace {
+
+TEST(ApplyOrder, RearrangesInPlaceAlongThePermutation) {
+    const std::vector<std::vector<std::size_t>> orders = {{}, {0}, {1, 0}, {2, 0, 1}, {3, 2, 1, 0}, {1, 2, 3, 0, 4}};
+    for (const auto& order : orders) {
+        std::vector<std::string> items;
+        for (std::size_t i = 0; i < order.size(); ++i) items.push_back("r" + std::to_string(i));
+        applyOrder(items, order);
+        for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(items[k], "r" + std::to_string(order[k]));
+    }
+}
+
+}  // namespace
+}  // namespace solvendix
