@@ -31,6 +31,22 @@ private slots:
             QVERIFY2(topic.blocks.size() >= 2, keyword);  // a heading and some text
         }
     }
+
+    // The window breaks lines itself; a line broken by hand in mid-sentence
+    // would show as a ragged short line.
+    void paragraphLinesEndWithWholeSentences() {
+        const auto file = HelpFile::load(QFINDTESTDATA("../../help/Solvendix.hlp.txt").toStdString());
+        QVERIFY(file.hasValue());
+        for (const auto& topic : file->topics()) {
+            for (const auto& block : topic.blocks) {
+                const QStringList lines = QString::fromStdString(block.text).split(QLatin1Char('\n'));
+                for (const QString& line : lines)
+                    QVERIFY2(line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char(':')) ||
+                                 line == lines.back(),
+                             qPrintable(line));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(AppHelpTopicsTest)
