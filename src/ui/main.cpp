@@ -17,6 +17,7 @@
 #include "ui/app/start_options.h"
 #include "ui/platform/design_font.h"
 #include "ui/platform/desktop_platform.h"
+#include "ui/platform/german_qt_texts.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     int qtArgc = static_cast<int>(options->qtArguments.size());
     QApplication application(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Solvendix"));
+    // Without the translation files Qt's own texts stay English; the program works all the same.
+    ui::installGermanQtTexts(application);
     ui::applyDesignFont(application);
 
     const auto clock = makeClock(*options);
