@@ -15,16 +15,17 @@
 #include <climits>
 
 #include "core/date.h"
-#include "core/integer_parse.h"
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
+#include "ui/bookings/grid_number.h"
+#include "ui/bookings/grid_over_panel.h"
 #include "ui/bookings/grid_texts.h"
 #include "ui/bookings/kasse_a_bestand_window.h"
+#include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
-#include "ui/widgets/grid_focus_guard.h"
 #include "ui/widgets/key_filters.h"
 #include "ui/widgets/string_grid.h"
 
@@ -94,29 +95,25 @@ void TForm_Kasse::buildWindow() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(headingRow(this, QStringLiteral("Kasse / Bargeld"), {}, context_.platform, {}));
 
-    auto* gridArea = new QWidget(this);
-    gridArea->setFixedSize(gridWidth(), kBrowseHeight);
-    entryPanel_ = buildEntryPanel(gridArea);
-    entryPanel_->setGeometry(0, kEntryHeight + kPanelGap, gridWidth(), kBrowseHeight - kEntryHeight - kPanelGap);
+    auto* gridArea = new GridOverPanel(gridWidth(), kBrowseHeight, kEntryHeight, this);
+    QWidget* entryPanel = buildEntryPanel(gridArea);
     grid_ = new StringGrid(kGridColumns, gridArea);
     grid_->setObjectName(QStringLiteral("StringGrid_Kasse"));
-    grid_->setGeometry(0, 0, gridWidth(), kBrowseHeight);
     grid_->setItemDelegate(new FixedRowDelegate(grid_));
     useCompactFont(grid_);
     QFont bold = grid_->horizontalHeader()->font();
     bold.setBold(true);
     grid_->horizontalHeader()->setFont(bold);
-    grid_->raise();
+    gridArea->place(grid_, entryPanel, documentDate_);
     connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
         if (row == 0 && grid_->rowCount() > 1) {
             grid_->setCurrentRow(1);  // the opening record cannot be selected
-        } else if (row > 0 && mode_ == Mode::Browse) {
+        } else if (row > 0 && buttons_->browsing()) {
             row_ = row + 1;
         }
     });
-    guardGridFocus(grid_, kEntryHeight, documentDate_);
     layout->addWidget(gridArea);
-    layout->addWidget(buildButtons());
+    layout->addWidget(buildButtons(*gridArea));
 }
 
 QWidget* TForm_Kasse::buildEntryPanel(QWidget* parent) {
@@ -187,29 +184,19 @@ QWidget* TForm_Kasse::buildEntryPanel(QWidget* parent) {
     return panel;
 }
 
-QWidget* TForm_Kasse::buildButtons() {
-    auto* row = new QWidget(this);
-    buttonRow_ = new QHBoxLayout(row);
-    buttonRow_->setContentsMargins(0, 0, 0, 0);
-    newButton_ = registerButton(row, QStringLiteral("BitBtn_new"), QStringLiteral("neu"));
-    changeButton_ = registerButton(row, QStringLiteral("BitBtn_change"), QStringLiteral("ändern"));
-    eraseButton_ = registerButton(row, QStringLiteral("BitBtn_erase"), QStringLiteral("löschen"));
-    printButton_ = registerButton(row, QStringLiteral("BitBtn_Print"), QStringLiteral("Drucken"));
-    openingButton_ = registerButton(row, QStringLiteral("BitBtn_Anfang"), QStringLiteral("Anfangsbestand"));
-    saveButton_ = registerButton(row, QStringLiteral("BitBtn_save"), QStringLiteral("speichern"));
-    closeButton_ = registerButton(row, QStringLiteral("BitBtn_close"), QStringLiteral("&Schließen"));
-    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, saveButton_}) buttonRow_->addWidget(button);
-    buttonRow_->addStretch(1);
-    for (QPushButton* button : {printButton_, openingButton_, closeButton_}) buttonRow_->addWidget(button);
-    saveButton_->hide();
-    connect(newButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_newClick);
-    connect(changeButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_changeClick);
-    connect(eraseButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_eraseClick);
+QWidget* TForm_Kasse::buildButtons(GridOverPanel& area) {
+    buttons_ = new RegisterButtonRow(area, this,
+                                     {{QStringLiteral("BitBtn_Print"), QStringLiteral("Drucken")},
+                                      {QStringLiteral("BitBtn_Anfang"), QStringLiteral("Anfangsbestand")}});
+    printButton_ = buttons_->sideButtons()[0];
+    openingButton_ = buttons_->sideButtons()[1];
+    connect(buttons_->newButton(), &QPushButton::clicked, this, &TForm_Kasse::BitBtn_newClick);
+    connect(buttons_->changeButton(), &QPushButton::clicked, this, &TForm_Kasse::BitBtn_changeClick);
+    connect(buttons_->eraseButton(), &QPushButton::clicked, this, &TForm_Kasse::BitBtn_eraseClick);
     connect(printButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_PrintClick);
     connect(openingButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_AnfangClick);
-    connect(saveButton_, &QPushButton::clicked, this, &TForm_Kasse::BitBtn_saveClick);
-    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
-    return row;
+    connect(buttons_->saveButton(), &QPushButton::clicked, this, &TForm_Kasse::BitBtn_saveClick);
+    return buttons_;
 }
 
 void TForm_Kasse::showEvent(QShowEvent* event) {
@@ -219,33 +206,10 @@ void TForm_Kasse::showEvent(QShowEvent* event) {
 
 // --- modes ---------------------------------------------------------------------------
 
-void TForm_Kasse::setGridHeight(int height) {
-    grid_->resize(grid_->width(), height);
-    entryPanel_->setVisible(height < kBrowseHeight);
-}
-
 void TForm_Kasse::enterBrowseMode() {
-    mode_ = Mode::Browse;
-    saveButton_->hide();
-    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, printButton_, openingButton_}) {
-        button->show();
-        button->setEnabled(true);
-    }
+    buttons_->enterBrowse();
     // The print window comes with the cash report; until it exists the button stays off.
     printButton_->setEnabled(windowFactory(QStringLiteral("TForm_Kasse_drucken")) != nullptr);
-    setGridHeight(kBrowseHeight);
-}
-
-void TForm_Kasse::enterEntryMode(Mode mode, QPushButton* replaced) {
-    mode_ = mode;
-    buttonRow_->removeWidget(saveButton_);
-    buttonRow_->insertWidget(buttonRow_->indexOf(replaced), saveButton_);
-    replaced->hide();
-    saveButton_->show();
-    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, printButton_, openingButton_})
-        if (button != replaced) button->setEnabled(false);
-    setGridHeight(kEntryHeight);
-    documentDate_->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm_Kasse::setVatAndGrossEnabled(bool enabled) {
@@ -274,13 +238,7 @@ bool TForm_Kasse::movementSelected() const {
     return row_ >= 2 && row_ <= grid_->rowCount() && !grid_->cell(row_ - 1, kNumber).isEmpty();
 }
 
-std::int64_t TForm_Kasse::selectedNumber() {
-    const std::string text = grid_->cell(row_ - 1, kNumber).toStdString();
-    const IntegerParse number = parseInteger(text);
-    if (!number.valid)
-        context_.platform.showMessage(this, MessageKind::Plain, QString::fromStdString(invalidIntegerMessage(text)));
-    return number.value;
-}
+std::int64_t TForm_Kasse::selectedNumber() { return runningNumber(*grid_, row_ - 1, context_.platform, this); }
 
 void TForm_Kasse::Kasse_anz(int row) {
     grid_->setRows({});  // the old rows go before the new ones are made
@@ -304,8 +262,8 @@ void TForm_Kasse::Kasse_anz(int row) {
     if (!movements) rows.push_back(QStringList(kColumns, QString()));
     grid_->setRows(std::move(rows));
     if (!movements) {
-        changeButton_->setEnabled(false);
-        eraseButton_->setEnabled(false);
+        buttons_->changeButton()->setEnabled(false);
+        buttons_->eraseButton()->setEnabled(false);
         printButton_->setEnabled(false);
     }
     selectRow(row);
@@ -320,25 +278,18 @@ void TForm_Kasse::Kasse_sortieren_und_berechnen() {
 
 // --- live conversions ----------------------------------------------------------------
 
-void TForm_Kasse::NettoInBrutto() {
-    if (quiet_ || isFromBank() || gross_->hasFocus()) return;
-    const auto converted = solvendix::NettoInBrutto(net_->text().toStdString(), vat_->currentText().toStdString());
-    if (!converted) return showError(converted.error().message);
-    quiet_ = true;
-    if (vat_->currentText() != QString::fromStdString(converted->vat))
-        vat_->setEditText(QString::fromStdString(converted->vat));
-    setTextQuietly(gross_, QString::fromStdString(converted->result));
-    quiet_ = false;
-}
+void TForm_Kasse::NettoInBrutto() { convert(net_, gross_, solvendix::NettoInBrutto); }
 
-void TForm_Kasse::BruttoInNetto() {
-    if (quiet_ || isFromBank() || net_->hasFocus()) return;
-    const auto converted = solvendix::BruttoInNetto(gross_->text().toStdString(), vat_->currentText().toStdString());
+void TForm_Kasse::BruttoInNetto() { convert(gross_, net_, solvendix::BruttoInNetto); }
+
+void TForm_Kasse::convert(QLineEdit* source, QLineEdit* target, Conversion conversion) {
+    if (quiet_ || isFromBank() || target->hasFocus()) return;
+    const auto converted = conversion(source->text().toStdString(), vat_->currentText().toStdString());
     if (!converted) return showError(converted.error().message);
     quiet_ = true;
     if (vat_->currentText() != QString::fromStdString(converted->vat))
         vat_->setEditText(QString::fromStdString(converted->vat));
-    setTextQuietly(net_, QString::fromStdString(converted->result));
+    setTextQuietly(target, QString::fromStdString(converted->result));
     quiet_ = false;
 }
 
@@ -377,12 +328,11 @@ void TForm_Kasse::showUnavailable(const std::string& message) {
     showError(message);
     std::vector<QStringList> rows(2, QStringList(kColumns, QString()));
     grid_->setRows(std::move(rows));
-    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, printButton_, openingButton_})
-        button->setEnabled(false);
+    buttons_->setActionsEnabled(false);
 }
 
 void TForm_Kasse::BitBtn_newClick() {
-    if (mode_ != Mode::Browse) return;
+    if (!buttons_->browsing()) return;
     quiet_ = true;
     kind_->setCurrentIndex(0);
     description_->clear();
@@ -395,11 +345,11 @@ void TForm_Kasse::BitBtn_newClick() {
     documentDate_->setDayNumber(context_.clock.today());
     payDay_->setDayNumber(context_.clock.today());
     quiet_ = false;
-    enterEntryMode(Mode::New, newButton_);
+    buttons_->enterEntry(EntryMode::New, buttons_->newButton());
 }
 
 void TForm_Kasse::BitBtn_changeClick() {
-    if (mode_ != Mode::Browse || !movementSelected()) return;
+    if (!buttons_->browsing() || !movementSelected()) return;
     const auto cell = [this](int column) { return grid_->cell(row_ - 1, column); };
     quiet_ = true;
     if (const auto day = parseDate(cell(kDate).toStdString())) documentDate_->setDayNumber(*day);
@@ -424,11 +374,11 @@ void TForm_Kasse::BitBtn_changeClick() {
     }
     if (const auto day = parseDate(cell(kPayDay).toStdString())) payDay_->setDayNumber(*day);
     quiet_ = false;
-    enterEntryMode(Mode::Change, changeButton_);
+    buttons_->enterEntry(EntryMode::Change, buttons_->changeButton());
 }
 
 void TForm_Kasse::BitBtn_saveClick() {
-    if (mode_ == Mode::Browse) return;
+    if (buttons_->browsing()) return;
     quiet_ = true;
     if (net_->text().isEmpty()) net_->setText(QStringLiteral("0,00"));
     if (!isFromBank() && vat_->currentText().isEmpty()) vat_->setEditText(QStringLiteral("0,00"));
@@ -450,7 +400,7 @@ void TForm_Kasse::BitBtn_saveClick() {
     auto book = cashBook();
     if (!book) return;
     std::optional<std::int64_t> number;
-    if (mode_ == Mode::Change) number = selectedNumber();
+    if (buttons_->mode() == EntryMode::Change) number = selectedNumber();
     const auto outcome = book->save(number, *movement, context_.platform.fileWait());
     if (!outcome) return showError(outcome.error().message);
     if (*outcome == CashBook::SaveOutcome::PayDayBeforeOpening) {
@@ -458,13 +408,13 @@ void TForm_Kasse::BitBtn_saveClick() {
         payDay_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const bool wasNew = mode_ == Mode::New;
+    const bool wasNew = buttons_->mode() == EntryMode::New;
     enterBrowseMode();
     Kasse_anz(wasNew ? kLastRow : row_);
 }
 
 void TForm_Kasse::BitBtn_eraseClick() {
-    if (mode_ != Mode::Browse || !movementSelected()) return;
+    if (!buttons_->browsing() || !movementSelected()) return;
     const MessageAnswer answer = context_.platform.showMessage(
         this, MessageKind::Confirmation, QStringLiteral("ausgewählte Kostenstelle löschen ?"), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
@@ -477,14 +427,14 @@ void TForm_Kasse::BitBtn_eraseClick() {
 }
 
 void TForm_Kasse::BitBtn_AnfangClick() {
-    if (mode_ != Mode::Browse) return;
+    if (!buttons_->browsing()) return;
     openingWindow_->exec();
     Kasse_sortieren_und_berechnen();
     Kasse_anz(row_);
 }
 
 void TForm_Kasse::BitBtn_PrintClick() {
-    if (mode_ != Mode::Browse) return;
+    if (!buttons_->browsing()) return;
     if (!printWindow_) {
         const WindowFactory factory = windowFactory(QStringLiteral("TForm_Kasse_drucken"));
         if (!factory) return;

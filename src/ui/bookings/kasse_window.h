@@ -6,12 +6,12 @@
 #include <QDialog>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "bookings/cash_book.h"
 #include "ui/app/app_context.h"
 
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +20,8 @@ class QShowEvent;
 namespace solvendix::ui {
 
 class DateField;
+class GridOverPanel;
+class RegisterButtonRow;
 class StringGrid;
 class TForm_Kasse_A_Bestand;
 
@@ -48,14 +50,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Mode { Browse, New, Change };
-
     void buildWindow();
     QWidget* buildEntryPanel(QWidget* parent);
-    QWidget* buildButtons();
+    QWidget* buildButtons(GridOverPanel& area);
     void enterBrowseMode();
-    void enterEntryMode(Mode mode, QPushButton* replaced);
-    void setGridHeight(int height);
     void selectRow(int row);
     void setVatAndGrossEnabled(bool enabled);
     void clearVat();
@@ -63,6 +61,9 @@ private:
     std::int64_t selectedNumber();
     bool movementSelected() const;
     void setTextQuietly(QLineEdit* field, const QString& text);
+    // The live conversion both ways: `target` follows `source` and the VAT rate.
+    using Conversion = Expected<CashConversion> (*)(std::string_view, std::string_view);
+    void convert(QLineEdit* source, QLineEdit* target, Conversion conversion);
 
     std::optional<CashBook> cashBook();
     // Shows why the cash book cannot be used and leaves only "&Schließen".
@@ -70,12 +71,10 @@ private:
     void showError(const std::string& message);
 
     const AppContext& context_;
-    Mode mode_ = Mode::Browse;
     int row_ = 2;
     bool quiet_ = false;  // set while the window fills fields itself: no conversions then
 
     StringGrid* grid_ = nullptr;
-    QWidget* entryPanel_ = nullptr;
     DateField* documentDate_ = nullptr;
     QComboBox* kind_ = nullptr;
     QLineEdit* description_ = nullptr;
@@ -86,14 +85,9 @@ private:
     QLabel* grossLabel_ = nullptr;
     DateField* payDay_ = nullptr;
 
-    QHBoxLayout* buttonRow_ = nullptr;
-    QPushButton* newButton_ = nullptr;
-    QPushButton* changeButton_ = nullptr;
-    QPushButton* eraseButton_ = nullptr;
+    RegisterButtonRow* buttons_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* openingButton_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
 
     TForm_Kasse_A_Bestand* openingWindow_ = nullptr;
     QDialog* printWindow_ = nullptr;

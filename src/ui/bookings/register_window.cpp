@@ -14,14 +14,15 @@
 #include <algorithm>
 
 #include "core/date.h"
-#include "core/integer_parse.h"
 #include "store/settings.h"
+#include "ui/bookings/grid_number.h"
+#include "ui/bookings/grid_over_panel.h"
 #include "ui/bookings/grid_texts.h"
+#include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
-#include "ui/widgets/grid_focus_guard.h"
 #include "ui/widgets/key_filters.h"
 #include "ui/widgets/string_grid.h"
 
@@ -59,22 +60,17 @@ void RegisterWindow::buildWindow() {
     layout->addLayout(
         headingRow(this, qt(member_.heading), qt(member_.notice), context_.platform, qt(member_.helpTopic)));
 
-    auto* gridArea = new QWidget(this);
-    gridArea->setFixedSize(member_.gridWidth, member_.browseHeight);
-    entryPanel_ = buildEntryPanel(gridArea);
-    entryPanel_->setGeometry(0, member_.entryHeight + kPanelGap, member_.gridWidth,
-                             member_.browseHeight - member_.entryHeight - kPanelGap);
+    auto* gridArea = new GridOverPanel(member_.gridWidth, member_.browseHeight, member_.entryHeight, this);
+    QWidget* entryPanel = buildEntryPanel(gridArea);
     grid_ = new StringGrid(gridColumns(member_), gridArea);
     grid_->setObjectName(qt(member_.gridName));
-    grid_->setGeometry(0, 0, member_.gridWidth, member_.browseHeight);
     useCompactFont(grid_, member_.rowHeight);
-    grid_->raise();
+    gridArea->place(grid_, entryPanel, firstEntryWidget());
     connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
-        if (row >= 0 && mode_ == Mode::Browse) row_ = row + 1;
+        if (row >= 0 && buttons_->browsing()) row_ = row + 1;
     });
-    guardGridFocus(grid_, member_.entryHeight, firstEntryWidget());
     layout->addWidget(gridArea);
-    layout->addWidget(buildButtons());
+    layout->addWidget(buildButtons(*gridArea));
     if (member_.formWidth > 0) setMinimumWidth(member_.formWidth);
 }
 
@@ -131,26 +127,15 @@ QWidget* RegisterWindow::buildEntryPanel(QWidget* parent) {
     return panel;
 }
 
-QWidget* RegisterWindow::buildButtons() {
-    auto* row = new QWidget(this);
-    buttonRow_ = new QHBoxLayout(row);
-    buttonRow_->setContentsMargins(0, 0, 0, 0);
-    newButton_ = registerButton(row, QStringLiteral("BitBtn_new"), QStringLiteral("neu"));
-    changeButton_ = registerButton(row, QStringLiteral("BitBtn_change"), QStringLiteral("ändern"));
-    eraseButton_ = registerButton(row, QStringLiteral("BitBtn_erase"), QStringLiteral("löschen"));
-    saveButton_ = registerButton(row, QStringLiteral("BitBtn_save"), QStringLiteral("speichern"));
-    closeButton_ = registerButton(row, QStringLiteral("BitBtn_close"), QStringLiteral("&Schließen"));
-    for (QPushButton* button : {newButton_, changeButton_, eraseButton_, saveButton_}) buttonRow_->addWidget(button);
-    saveButton_->hide();
-    connect(newButton_, &QPushButton::clicked, this, &RegisterWindow::BitBtn_newClick);
-    connect(changeButton_, &QPushButton::clicked, this, &RegisterWindow::BitBtn_changeClick);
-    connect(eraseButton_, &QPushButton::clicked, this, &RegisterWindow::BitBtn_eraseClick);
-    connect(saveButton_, &QPushButton::clicked, this, &RegisterWindow::BitBtn_saveClick);
-    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+QWidget* RegisterWindow::buildButtons(GridOverPanel& area) {
+    buttons_ = new RegisterButtonRow(area, this);
+    connect(buttons_->newButton(), &QPushButton::clicked, this, &RegisterWindow::BitBtn_newClick);
+    connect(buttons_->changeButton(), &QPushButton::clicked, this, &RegisterWindow::BitBtn_changeClick);
+    connect(buttons_->eraseButton(), &QPushButton::clicked, this, &RegisterWindow::BitBtn_eraseClick);
+    connect(buttons_->saveButton(), &QPushButton::clicked, this, &RegisterWindow::BitBtn_saveClick);
 
-    buttonRow_->addStretch(1);
     if (member_.hasSortGroup) {
-        sortGroup_ = new QGroupBox(QStringLiteral(" Sortieren nach "), row);
+        sortGroup_ = new QGroupBox(QStringLiteral(" Sortieren nach "), buttons_);
         sortGroup_->setObjectName(QStringLiteral("GroupBox_Sort"));
         auto* sortLayout = new QHBoxLayout(sortGroup_);
         byDocumentDate_ = new QRadioButton(qt(member_.documentDateSortLabel), sortGroup_);
@@ -165,11 +150,9 @@ QWidget* RegisterWindow::buildButtons() {
         connect(byPayDay_, &QRadioButton::toggled, this, [this](bool on) {
             if (on) RadioButton_ZahltagClick();
         });
-        buttonRow_->addWidget(sortGroup_);
-        buttonRow_->addStretch(1);
+        buttons_->addBrowseOnly(sortGroup_);
     }
-    buttonRow_->addWidget(closeButton_);
-    return row;
+    return buttons_;
 }
 
 RegisterWindow::EntryControl* RegisterWindow::control(RegisterValue value) {
@@ -185,37 +168,6 @@ void RegisterWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormActivate();
 }
 
-// --- modes ---------------------------------------------------------------------------
-
-void RegisterWindow::setGridHeight(int height) {
-    grid_->resize(grid_->width(), height);
-    entryPanel_->setVisible(height < member_.browseHeight);
-}
-
-void RegisterWindow::enterBrowseMode() {
-    mode_ = Mode::Browse;
-    saveButton_->hide();
-    for (QPushButton* button : {newButton_, changeButton_, eraseButton_}) {
-        button->show();
-        button->setEnabled(true);
-    }
-    if (sortGroup_) sortGroup_->show();
-    setGridHeight(member_.browseHeight);
-}
-
-void RegisterWindow::enterEntryMode(Mode mode, QPushButton* replaced) {
-    mode_ = mode;
-    buttonRow_->removeWidget(saveButton_);
-    buttonRow_->insertWidget(buttonRow_->indexOf(replaced), saveButton_);
-    replaced->hide();
-    saveButton_->show();
-    for (QPushButton* button : {newButton_, changeButton_, eraseButton_})
-        if (button != replaced) button->setEnabled(false);
-    if (sortGroup_) sortGroup_->hide();
-    setGridHeight(member_.entryHeight);
-    firstEntryWidget()->setFocus(Qt::OtherFocusReason);
-}
-
 // --- grid ----------------------------------------------------------------------------
 
 void RegisterWindow::selectRow(int row) {
@@ -228,13 +180,7 @@ int RegisterWindow::selectedRow() const {
     return row < 0 ? 0 : row + 1;
 }
 
-std::int64_t RegisterWindow::selectedNumber() {
-    const std::string text = grid_->cell(row_ - 1, 0).toStdString();
-    const IntegerParse number = parseInteger(text);
-    if (!number.valid)
-        context_.platform.showMessage(this, MessageKind::Plain, QString::fromStdString(invalidIntegerMessage(text)));
-    return number.value;
-}
+std::int64_t RegisterWindow::selectedNumber() { return runningNumber(*grid_, row_ - 1, context_.platform, this); }
 
 void RegisterWindow::fillGrid(int row) {
     grid_->setRows({});  // the old rows go before the new ones are made
@@ -251,8 +197,8 @@ void RegisterWindow::fillGrid(int row) {
         rows.push_back(emptyRow(member_));
         grid_->setRows(std::move(rows));
         selectRow(1);
-        changeButton_->setEnabled(false);
-        eraseButton_->setEnabled(false);
+        buttons_->changeButton()->setEnabled(false);
+        buttons_->eraseButton()->setEnabled(false);
         return;
     }
     std::vector<QStringList> rows;
@@ -271,7 +217,7 @@ void RegisterWindow::fillGrid(int row) {
     lines.reset();
     const int count = static_cast<int>(rows.size());
     grid_->setRows(std::move(rows));
-    for (QPushButton* button : {newButton_, changeButton_, eraseButton_}) button->setEnabled(true);
+    buttons_->setActionsEnabled(true);
     selectRow(std::clamp(row, 1, count));
 }
 
@@ -283,7 +229,7 @@ void RegisterWindow::sortFile() {
 }
 
 void RegisterWindow::sortBy(SortKey key) {
-    if (mode_ != Mode::Browse) return;
+    if (!buttons_->browsing()) return;
     sortKey_ = key;
     sortFile();
     fillGrid(row_);
@@ -292,7 +238,7 @@ void RegisterWindow::sortBy(SortKey key) {
 // --- actions -------------------------------------------------------------------------
 
 void RegisterWindow::FormActivate() {
-    enterBrowseMode();
+    buttons_->enterBrowse();
     sortKey_ = SortKey::PayDay;
     row_ = 1;
     if (sortGroup_) {
@@ -332,7 +278,7 @@ void RegisterWindow::showUnavailable(const std::string& message) {
     std::vector<QStringList> rows;
     rows.push_back(emptyRow(member_));
     grid_->setRows(std::move(rows));
-    for (QPushButton* button : {newButton_, changeButton_, eraseButton_}) button->setEnabled(false);
+    buttons_->setActionsEnabled(false);
 }
 
 void RegisterWindow::RadioButton_RechDatClick() { sortBy(SortKey::DocumentDate); }
@@ -340,19 +286,19 @@ void RegisterWindow::RadioButton_RechDatClick() { sortBy(SortKey::DocumentDate);
 void RegisterWindow::RadioButton_ZahltagClick() { sortBy(SortKey::PayDay); }
 
 void RegisterWindow::BitBtn_newClick() {
-    if (mode_ != Mode::Browse) return;
+    if (!buttons_->browsing()) return;
     resetEntryFields();
-    enterEntryMode(Mode::New, newButton_);
+    buttons_->enterEntry(EntryMode::New, buttons_->newButton());
 }
 
 void RegisterWindow::BitBtn_changeClick() {
-    if (mode_ != Mode::Browse || selectedRow() == 0 || grid_->cell(row_ - 1, 0).isEmpty()) return;
+    if (!buttons_->browsing() || selectedRow() == 0 || grid_->cell(row_ - 1, 0).isEmpty()) return;
     loadEntryFields(row_);
-    enterEntryMode(Mode::Change, changeButton_);
+    buttons_->enterEntry(EntryMode::Change, buttons_->changeButton());
 }
 
 void RegisterWindow::BitBtn_saveClick() {
-    if (mode_ == Mode::Browse) return;
+    if (buttons_->browsing()) return;
     const auto line = lineFromEntry(member_, readEntryFields());
     if (!line) {
         showError(line.error().message);
@@ -362,22 +308,22 @@ void RegisterWindow::BitBtn_saveClick() {
     auto registerBook = book();
     if (!registerBook) return;
     FileWait& wait = context_.platform.fileWait();
-    if (mode_ == Mode::New) {
+    if (buttons_->mode() == EntryMode::New) {
         const auto count = registerBook->saveNew(*line, sortKey_, wait);
         if (!count) return showError(count.error().message);
-        enterBrowseMode();
+        buttons_->enterBrowse();
         fillGrid(static_cast<int>(*count));
     } else {
         const std::int64_t number = selectedNumber();
         const auto saved = registerBook->saveChanged(number, *line, sortKey_, wait);
         if (!saved) return showError(saved.error().message);
-        enterBrowseMode();
+        buttons_->enterBrowse();
         fillGrid(row_);
     }
 }
 
 void RegisterWindow::BitBtn_eraseClick() {
-    if (mode_ != Mode::Browse || selectedRow() == 0 || grid_->cell(row_ - 1, 0).isEmpty()) return;
+    if (!buttons_->browsing() || selectedRow() == 0 || grid_->cell(row_ - 1, 0).isEmpty()) return;
     const MessageAnswer answer = context_.platform.showMessage(this, MessageKind::Confirmation,
                                                                qt(member_.deleteQuestion), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;

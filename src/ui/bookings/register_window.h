@@ -15,9 +15,7 @@
 
 class QComboBox;
 class QGroupBox;
-class QHBoxLayout;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class QWidget;
@@ -25,6 +23,8 @@ class QWidget;
 namespace solvendix::ui {
 
 class DateField;
+class GridOverPanel;
+class RegisterButtonRow;
 class StringGrid;
 
 class RegisterWindow : public QDialog {
@@ -54,8 +54,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Mode { Browse, New, Change };
-
     struct EntryControl {
         const RegisterEntryField* field = nullptr;
         QWidget* widget = nullptr;
@@ -66,13 +64,10 @@ private:
 
     void buildWindow();
     QWidget* buildEntryPanel(QWidget* parent);
-    QWidget* buildButtons();
+    QWidget* buildButtons(GridOverPanel& area);
     EntryControl* control(RegisterValue value);
     QWidget* firstEntryWidget() const;
 
-    void enterBrowseMode();
-    void enterEntryMode(Mode mode, QPushButton* replaced);
-    void setGridHeight(int height);
     void selectRow(int row);
     int selectedRow() const;
     // The running number shown in the selected row; a text that is no number is
@@ -92,19 +87,12 @@ private:
 
     const AppContext& context_;
     const RegisterMember& member_;
-    Mode mode_ = Mode::Browse;
     SortKey sortKey_ = SortKey::PayDay;
     int row_ = 1;  // the selected row, 1 = first line
 
     StringGrid* grid_ = nullptr;
-    QWidget* entryPanel_ = nullptr;
     std::vector<EntryControl> controls_;
-    QHBoxLayout* buttonRow_ = nullptr;
-    QPushButton* newButton_ = nullptr;
-    QPushButton* changeButton_ = nullptr;
-    QPushButton* eraseButton_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
+    RegisterButtonRow* buttons_ = nullptr;
     QGroupBox* sortGroup_ = nullptr;
     QRadioButton* byDocumentDate_ = nullptr;
     QRadioButton* byPayDay_ = nullptr;
