@@ -71,6 +71,9 @@ void RegisterWindow::buildWindow() {
     });
     layout->addWidget(gridArea);
     layout->addWidget(buildButtons(*gridArea));
+    // Spare height goes below the buttons, so hiding the sort group in entry mode
+    // does not move the heading and grid down.
+    layout->addStretch(1);
     if (member_.formWidth > 0) setMinimumWidth(member_.formWidth);
 }
 
