@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -24,6 +23,7 @@
 #include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
+#include "ui/widgets/grid_cell_delegate.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
@@ -65,18 +65,18 @@ QStringList rowOf(const std::vector<std::string>& texts, GridTexts& shared) {
 
 // The opening record's row stands fixed under the titles: drawn like them and
 // never shown as selected.
-class FixedRowDelegate final : public QStyledItemDelegate {
+class FixedRowDelegate final : public GridCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using GridCellDelegate::GridCellDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (index.row() != 0) return QStyledItemDelegate::paint(painter, option, index);
+        if (index.row() != 0) return GridCellDelegate::paint(painter, option, index);
         QStyleOptionViewItem fixed = option;
         fixed.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         painter->fillRect(option.rect, option.palette.button());
         painter->setPen(option.palette.mid().color());
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         fixed.backgroundBrush = Qt::NoBrush;
-        QStyledItemDelegate::paint(painter, fixed, index);
+        GridCellDelegate::paint(painter, fixed, index);
     }
 };
 

@@ -2,10 +2,13 @@
 
 #include <QHeaderView>
 
+#include "ui/widgets/grid_cell_delegate.h"
+
 namespace solvendix::ui {
 
 StringGrid::StringGrid(const std::vector<GridColumn>& columns, QWidget* parent) : QTableView(parent) {
     setModel(&model_);
+    setItemDelegate(new GridCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
