@@ -116,6 +116,18 @@ private slots:
         QCOMPARE(field.dayNumber(), solvendix::dayNumberOf(2024, 12, 31) + time);
         QVERIFY(field.calendarPopup());
     }
+
+    void tabLeavesTheDateFieldAtOnce() {
+        QWidget form;
+        auto* date = new DateField("TForm_Kasse", "DTP_Date", &form);
+        auto* next = new QLineEdit(&form);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        date->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(date, Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
+    }
 };
 
 QTEST_MAIN(WidgetsInputTest)

@@ -29,6 +29,11 @@ public:
     static QDate dateOf(double dayNumber);
     static int dayNumberOf(const QDate& date);
 
+protected:
+    // Tab leaves the field, as in every other field of a form; the arrow keys
+    // still move between day, month and year.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
 private:
     double timeOfDay_;
 };
