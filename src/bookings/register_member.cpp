@@ -38,31 +38,12 @@ std::vector<RegisterColumn> commentColumns(int number, int date, int kind, int c
 
 constexpr std::string_view kCostQuestion = "ausgewählte Kostenstelle löschen ?";
 
-RegisterMember costMember(std::string_view windowClass, std::string_view menuEntry, std::string_view caption,
-                          std::string_view heading, std::string_view helpTopic, std::string_view fileName,
-                          RegisterRecordKind record, std::string_view gridName, std::string_view sortOperation,
-                          std::string_view fillOperation) {
-    RegisterMember m;
-    m.windowClass = windowClass;
-    m.menu = "Kostenarten";
-    m.menuEntry = menuEntry;
-    m.caption = caption;
-    m.heading = heading;
-    m.helpTopic = helpTopic;
-    m.fileName = fileName;
-    m.record = record;
-    m.gridName = gridName;
-    m.sortOperation = sortOperation;
-    m.fillOperation = fillOperation;
-    m.deleteQuestion = kCostQuestion;
-    return m;
-}
-
-RegisterMember paymentMember(std::string_view windowClass, std::string_view menu, std::string_view menuEntry,
-                             std::string_view caption, std::string_view heading, std::string_view helpTopic,
-                             std::string_view fileName, RegisterRecordKind record, std::string_view gridName,
-                             std::string_view sortOperation, std::string_view fillOperation,
-                             std::string_view question) {
+// The parts every member names; the rest keeps the defaults of RegisterMember.
+RegisterMember namedMember(std::string_view windowClass, std::string_view menu, std::string_view menuEntry,
+                           std::string_view caption, std::string_view heading, std::string_view helpTopic,
+                           std::string_view fileName, RegisterRecordKind record, std::string_view gridName,
+                           std::string_view sortOperation, std::string_view fillOperation,
+                           std::string_view question) {
     RegisterMember m;
     m.windowClass = windowClass;
     m.menu = menu;
@@ -75,11 +56,29 @@ RegisterMember paymentMember(std::string_view windowClass, std::string_view menu
     m.gridName = gridName;
     m.sortOperation = sortOperation;
     m.fillOperation = fillOperation;
+    m.deleteQuestion = question;
+    return m;
+}
+
+RegisterMember costMember(std::string_view windowClass, std::string_view menuEntry, std::string_view caption,
+                          std::string_view heading, std::string_view helpTopic, std::string_view fileName,
+                          RegisterRecordKind record, std::string_view gridName, std::string_view sortOperation,
+                          std::string_view fillOperation) {
+    return namedMember(windowClass, "Kostenarten", menuEntry, caption, heading, helpTopic, fileName, record, gridName,
+                       sortOperation, fillOperation, kCostQuestion);
+}
+
+RegisterMember paymentMember(std::string_view windowClass, std::string_view menu, std::string_view menuEntry,
+                             std::string_view caption, std::string_view heading, std::string_view helpTopic,
+                             std::string_view fileName, RegisterRecordKind record, std::string_view gridName,
+                             std::string_view sortOperation, std::string_view fillOperation,
+                             std::string_view question) {
+    RegisterMember m = namedMember(windowClass, menu, menuEntry, caption, heading, helpTopic, fileName, record,
+                                   gridName, sortOperation, fillOperation, question);
     m.gridWidth = 500;
     m.browseHeight = 345;
     m.entryHeight = 281;
     m.rowHeight = 20;
-    m.deleteQuestion = question;
     m.hasSortGroup = false;
     return m;
 }
