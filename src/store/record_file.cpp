@@ -111,7 +111,10 @@ Expected<RecordFile> RecordFile::open(const std::string& path, std::size_t recor
         if (waiting) wait.waitEnded();
     };
     for (;;) {
-        FileDescriptor fd(::open(path.c_str(), (access == FileAccess::Write ? O_RDWR : O_RDONLY) | O_CLOEXEC));
+        // O_NONBLOCK keeps a FIFO or device at the path from blocking the open;
+        // it has no effect on regular files.
+        FileDescriptor fd(
+            ::open(path.c_str(), (access == FileAccess::Write ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK));
         if (fd.get() < 0) {
             const int error = errno;
             endWait();
@@ -126,6 +129,10 @@ Expected<RecordFile> RecordFile::open(const std::string& path, std::size_t recor
                 const int error = errno;
                 endWait();
                 return ioError(path, error);
+            }
+            if (!S_ISREG(locked.st_mode)) {
+                endWait();
+                return Error{"Ein-/Ausgabefehler bei Datei " + path + ":\rDas ist keine gewöhnliche Datei."};
             }
             if (::stat(path.c_str(), &current) == 0 && current.st_ino == locked.st_ino &&
                 current.st_dev == locked.st_dev) {

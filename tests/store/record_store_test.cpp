@@ -101,6 +101,16 @@ TEST_F(RecordStoreTest, AMissingFileIsReportedNotWaitedFor) {
     EXPECT_NE(records.error().message.find("nicht gefunden"), std::string::npos);
 }
 
+TEST_F(RecordStoreTest, SomethingOtherThanAFileIsRefusedWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    const auto fromPipe = readRecords<TKostenRec>(path, wait);
+    ASSERT_FALSE(fromPipe);
+    EXPECT_NE(fromPipe.error().message.find("keine gewöhnliche Datei"), std::string::npos);
+    TempFolder other;
+    ASSERT_EQ(::mkdir(other.file("Ordner.dat").c_str(), 0755), 0);
+    EXPECT_FALSE(readRecords<TKostenRec>(other.file("Ordner.dat"), wait));
+}
+
 TEST_F(RecordStoreTest, ABusyFileIsWaitedForUntilReleasedOrGivenUp) {
     fill({cost(1, "a")});
     {
