@@ -13,7 +13,7 @@ int runPayroll(Context& context, const std::vector<std::string>& args) {
     if (!parsed) return context.usageError(parsed.error().message);
     auto settings = context.settings();
     if (!settings) return context.dataProblem(settings.error());
-    auto folder = existingDataFolder(context);
+    auto folder = context.dataFolder();
     if (!folder) return context.dataProblem(folder.error());
 
     // The due dates follow the federal state of the settings, as in the VAT run.

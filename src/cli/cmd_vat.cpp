@@ -16,7 +16,7 @@ int runVat(Context& context, const std::vector<std::string>& args) {
     if (!settings) return context.dataProblem(settings.error());
     const auto rules = settingsVatRules(context, *settings);
     if (!rules) return context.dataProblem(rules.error());
-    auto folder = existingDataFolder(context);
+    auto folder = context.dataFolder();
     if (!folder) return context.dataProblem(folder.error());
     auto vat = USt_berechnen(*settings, *folder, context.fileWait);
     if (!vat) return context.dataProblem(vat.error());

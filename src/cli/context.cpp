@@ -60,7 +60,9 @@ Expected<std::string> Context::dataFolder() const {
     if (!record) return record.error();
     if (record->Datenverzeichnis.empty())
         return Error{"Das Datenverzeichnis in " + settingsPath(programFolder) + " ist leer."};
-    return dataFolderPath(*record) + kPathSeparator;
+    const std::string folder = dataFolderPath(*record);
+    if (!folderCheck(folder)) return Error{"Das Datenverzeichnis " + folder + " fehlt oder ist kein Ordner."};
+    return folder + kPathSeparator;
 }
 
 Expected<std::string> Context::pathOf(const CatalogEntry& entry) const {

@@ -36,7 +36,8 @@ struct Context {
     // The data folder as the program finds it: `Datenverzeichnis` of the
     // settings record, with a separator appended. A relative path counts from the
     // program folder, because the program runs with that as its current folder.
-    // An empty `Datenverzeichnis` is an error.
+    // An empty `Datenverzeichnis` or a folder that is not there is an error:
+    // every file would look missing and every list empty.
     Expected<std::string> dataFolder() const;
     // The data folder of a settings record, without a separator at the end.
     std::string dataFolderPath(const TIniRec& settings) const;

@@ -21,13 +21,6 @@ Expected<int> settingsState(const Context& context) {
     return static_cast<int>(settings->Bundesland);
 }
 
-Expected<std::string> existingDataFolder(const Context& context) {
-    auto folder = context.dataFolder();
-    if (!folder) return folder.error();
-    if (!folderCheck(*folder)) return Error{"Das Datenverzeichnis " + *folder + " fehlt oder ist kein Ordner."};
-    return folder;
-}
-
 Expected<VatRules> settingsVatRules(const Context& context, const TIniRec& settings) {
     auto rules = vatRulesOf(settings);
     if (!rules) return Error{"Einstellungsdatei " + pathIn(context.programFolder, kSettingsFileName) + ": " +

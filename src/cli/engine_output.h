@@ -18,9 +18,6 @@ namespace solvendix::cli {
 Expected<std::optional<int>> stateOption(const CommandArgs& args);
 // `Bundesland` of the settings record; 0 when there is no settings record.
 Expected<int> settingsState(const Context& context);
-// The data folder the tax rows are built from. A folder that is not there is a
-// data problem: every source would be skipped and the lists would look empty.
-Expected<std::string> existingDataFolder(const Context& context);
 // The VAT rules of the settings; a refusal names the settings file.
 Expected<VatRules> settingsVatRules(const Context& context, const TIniRec& settings);
 // The state's name, or its number when it names none.
