@@ -51,8 +51,10 @@ Status writeSettings(std::string_view programFolder, const TIniRec& settings) {
 Expected<std::string> VZ_lesen(std::string_view programFolder) {
     auto settings = readSettings(programFolder);
     if (!settings) return settings.error();
-    return settings->Datenverzeichnis + kPathSeparator;
+    return dataFolderOf(*settings);
 }
+
+std::string dataFolderOf(const TIniRec& settings) { return settings.Datenverzeichnis + kPathSeparator; }
 
 bool folderCheck(std::string_view path) {
     const std::string folder(path);

@@ -72,6 +72,8 @@ Status writeSettings(std::string_view programFolder, const TIniRec& settings);
 
 // VZ_lesen: the data folder with a separator appended, ready for a file name.
 Expected<std::string> VZ_lesen(std::string_view programFolder);
+// The same for a settings record already read.
+std::string dataFolderOf(const TIniRec& settings);
 
 // The folder check: true when the path is a folder the program can change into.
 bool folderCheck(std::string_view path);

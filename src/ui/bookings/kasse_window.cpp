@@ -317,9 +317,7 @@ void TForm_Kasse::FormActivate() {
     vat_->addItem(QString::fromStdString(settings->MwStRegulaer));
     vat_->addItem(QString::fromStdString(settings->MwStErmaessigt));
     quiet_ = false;
-    auto folder = VZ_lesen(context_.programFolder);
-    if (!folder) return showUnavailable(folder.error().message);
-    if (auto created = CashBook(*folder).ensureFile(context_.clock.today(), context_.platform.fileWait()); !created)
+    if (auto created = CashBook(dataFolderOf(*settings)).ensureFile(context_.clock.today(), context_.platform.fileWait()); !created)
         return showUnavailable(created.error().message);
     Kasse_anz(2);
 }

@@ -252,19 +252,17 @@ void RegisterWindow::FormActivate() {
             button->setAutoExclusive(true);
         }
     }
+    auto settings = readSettings(context_.programFolder);
+    if (!settings) return showUnavailable(settings.error().message);
     std::optional<SortKey> initialKey;
     if (member_.hasSortGroup) {
-        auto settings = readSettings(context_.programFolder);
-        if (!settings) return showUnavailable(settings.error().message);
         EntryControl* vat = control(RegisterValue::Vat);
         vat->combo->clear();
         vat->combo->addItem(QString::fromStdString(settings->MwStRegulaer));
         vat->combo->addItem(QString::fromStdString(settings->MwStErmaessigt));
         initialKey = defaultSortKey(*settings);
     }
-    auto folder = VZ_lesen(context_.programFolder);
-    if (!folder) return showUnavailable(folder.error().message);
-    if (auto created = RegisterBook(member_, *folder).ensureFile(); !created)
+    if (auto created = RegisterBook(member_, dataFolderOf(*settings)).ensureFile(); !created)
         return showUnavailable(created.error().message);
     if (initialKey) {
         QRadioButton* button = *initialKey == SortKey::DocumentDate ? byDocumentDate_ : byPayDay_;
