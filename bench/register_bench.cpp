@@ -73,9 +73,10 @@ void saveIntoAFullCashBook(benchmark::State& state) {
         state.PauseTiming();
         writeFile(path, content, TKasseRec::kSize);
         state.ResumeTiming();
-        const auto saved = book.save(std::nullopt, movement, wait);
+        const auto saved = book.save(std::nullopt, {}, movement, wait);
         const auto refill = book.read(wait);
-        if (!saved || *saved != CashBook::SaveOutcome::Saved || !refill || refill->size() != kLines + 2) std::abort();
+        if (!saved || saved->outcome != CashUpdate::Outcome::Saved || !refill || refill->size() != kLines + 2)
+            std::abort();
         benchmark::DoNotOptimize(refill->back().Kassenstand);
     }
     std::filesystem::remove(path);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "bookings/booking_texts.h"
 #include "bookings/register_amounts.h"
 #include "bookings/register_book.h"
 #include "core/amount.h"
 #include "core/date.h"
 #include "core/exchange_sort.h"
+#include "store/record_changes.h"
 #include "store/record_store.h"
 
 namespace solvendix {
@@ -21,15 +23,20 @@ Error noOpeningRecord(const std::string& path) {
     return Error{"Die Kassendatei " + path + " enthält keinen Anfangs-Bestand."};
 }
 
-Error missingMovement(const std::string& path, std::int64_t number) {
-    return Error{"Der Eintrag Nr. " + std::to_string(number) + " steht nicht mehr in der Datei " + path +
-                 ".\rDie Datei wurde inzwischen verändert; bitte öffnen Sie das Fenster erneut."};
+// The records in memory, changed by `change` and put in order with their
+// balances, as the content to write.
+template <class Change>
+Expected<Bytes> changedCashContent(const Bytes& before, Change&& change) {
+    std::vector<TKasseRec> records = decodeRecords<TKasseRec>(before);
+    if (auto changed = change(records); !changed) return changed.error();
+    Kasse_sortieren_und_berechnen(records);
+    return encodeRecords(records);
 }
 
 // Either the VAT text or "0,00" for an empty one, with the converted rate.
 Expected<double> vatRateOf(std::string_view vatText) { return parseEntryAmount(kVatLabel, vatText); }
 
-std::string vatTextOrZero(std::string_view vat) { return vat.empty() ? "0,00" : std::string(vat); }
+std::string vatTextOrZero(std::string_view vat) { return vat.empty() ? std::string(kZeroAmountText) : std::string(vat); }
 
 }  // namespace
 
@@ -76,53 +83,76 @@ void Kasse_sortieren_und_berechnen(std::vector<TKasseRec>& records) {
 }
 
 Expected<TKasseRec> cashMovementFromEntry(const CashEntry& entry) {
-    auto amount = parseEntryAmount(kAmountLabel, entry.amount);
+    auto amount = parseSingleEntryAmount(kAmountLabel, entry.amount);
     if (!amount) return amount.error();
-    auto vat = vatRateOf(entry.vat);
+    auto vat = parseSingleEntryAmount(kVatLabel, entry.vat);
     if (!vat) return vat.error();
     TKasseRec record;
     record.Datum = entry.documentDate;
     record.Art = entry.kind;
     record.Beschreibung = entry.description;
-    if (entry.kind == kCashFromBank) {
-        record.Einlage = static_cast<float>(*amount);
-        record.Netto = 0;
-    } else {
-        record.Einlage = 0;
-        record.Netto = static_cast<float>(*amount);
-    }
-    record.MwSt = static_cast<float>(*vat);
-    record.Brutto = grossAmount(record.Netto, record.MwSt);
+    const bool fromBank = entry.kind == kCashFromBank;
+    record.Einlage = fromBank ? *amount : 0;
+    record.Netto = fromBank ? 0 : *amount;
+    record.MwSt = *vat;
+    const auto gross = checkedSingle(kAmountLabel, entry.amount, cashGrossAmount(record.Netto, record.MwSt));
+    if (!gross) return gross.error();
+    record.Brutto = *gross;
     record.Zahltag = entry.payDay;
     return record;
 }
 
+float cashGrossAmount(float net, float vatRate) {
+    const float share = net / 100.0f;
+    const float vat = share * vatRate;
+    return net + vat;
+}
+
+std::string cashCellText(const TKasseRec& r, bool opening, CashColumn column) {
+    const bool fromBank = !opening && r.Art == kCashFromBank;
+    const bool movement = !opening && !fromBank;
+    const auto amountIf = [](bool shown, float value) { return shown ? formatAmount(value) : std::string(kNoValue); };
+    switch (column) {
+        case CashColumn::Number:
+            return std::to_string(r.lfd_Nr);
+        case CashColumn::Date:
+            return opening ? std::string(kNoValue) : formatDate(r.Datum);
+        case CashColumn::Kind:
+            return opening ? std::string(kNoValue) : r.Art;
+        case CashColumn::Description:
+            return r.Beschreibung;
+        case CashColumn::Deposit:
+            return amountIf(fromBank, r.Einlage);
+        case CashColumn::Net:
+            return amountIf(movement, r.Netto);
+        case CashColumn::Vat:
+            return amountIf(movement, r.MwSt);
+        case CashColumn::Gross:
+            return amountIf(movement, r.Brutto);
+        case CashColumn::PayDay:
+            return formatDate(r.Zahltag);
+        case CashColumn::Balance:
+            return formatAmount(r.Kassenstand);
+    }
+    return {};
+}
+
 std::vector<std::string> cashRowTexts(const TKasseRec& r, bool opening) {
-    const std::string none(kNoValue);
-    if (opening)
-        return {std::to_string(r.lfd_Nr),   none, none, r.Beschreibung, none, none, none, none, formatDate(r.Zahltag),
-                formatAmount(r.Kassenstand)};
-    if (r.Art == kCashFromBank)
-        return {std::to_string(r.lfd_Nr),
-                formatDate(r.Datum),
-                r.Art,
-                r.Beschreibung,
-                formatAmount(r.Einlage),
-                none,
-                none,
-                none,
-                formatDate(r.Zahltag),
-                formatAmount(r.Kassenstand)};
-    return {std::to_string(r.lfd_Nr),
-            formatDate(r.Datum),
-            r.Art,
-            r.Beschreibung,
-            none,
-            formatAmount(r.Netto),
-            formatAmount(r.MwSt),
-            formatAmount(r.Brutto),
-            formatDate(r.Zahltag),
-            formatAmount(r.Kassenstand)};
+    std::vector<std::string> texts;
+    texts.reserve(kCashColumns);
+    for (int c = 0; c < kCashColumns; ++c) texts.push_back(cashCellText(r, opening, static_cast<CashColumn>(c)));
+    return texts;
+}
+
+bool cashRecordShown(ByteView record, std::size_t position) {
+    if (position == 0) return true;
+    // Only the kind is decoded: the filter runs over every record of the file.
+    static const FieldInfo kind = [] {
+        for (const FieldInfo& f : fieldsOf<TKasseRec>())
+            if (f.name == "Art") return f;
+        return FieldInfo{};
+    }();
+    return isCashKind(loadString(record, kind.offset, kind.maxChars));
 }
 
 bool payDayBeforeOpening(double payDay, const TKasseRec& opening) {
@@ -130,7 +160,7 @@ bool payDayBeforeOpening(double payDay, const TKasseRec& opening) {
 }
 
 Expected<CashConversion> NettoInBrutto(std::string_view net, std::string_view vat) {
-    CashConversion conversion{vatTextOrZero(vat), "0,00"};
+    CashConversion conversion{vatTextOrZero(vat), std::string(kZeroAmountText)};
     if (net.empty()) return conversion;
     auto netValue = parseEntryAmount(kAmountLabel, net);
     if (!netValue) return netValue.error();
@@ -142,7 +172,7 @@ Expected<CashConversion> NettoInBrutto(std::string_view net, std::string_view va
 }
 
 Expected<CashConversion> BruttoInNetto(std::string_view gross, std::string_view vat) {
-    CashConversion conversion{vatTextOrZero(vat), "0,00"};
+    CashConversion conversion{vatTextOrZero(vat), std::string(kZeroAmountText)};
     if (gross.empty()) return conversion;
     auto grossValue = parseEntryAmount(kGrossLabel, gross);
     if (!grossValue) return grossValue.error();
@@ -164,6 +194,12 @@ Status CashBook::ensureFile(double today, FileWait& wait) const {
     return file->writeRecord(0, encodeRecord(openingRecord(today)));
 }
 
+Expected<Bytes> CashBook::readContent(FileWait& wait) const {
+    auto file = RecordFile::open(path_, TKasseRec::kSize, FileAccess::Read, wait);
+    if (!file) return file.error();
+    return file->readAll();
+}
+
 Expected<std::vector<TKasseRec>> CashBook::read(FileWait& wait) const { return readRecords<TKasseRec>(path_, wait); }
 
 Expected<TKasseRec> CashBook::readOpening(FileWait& wait) const {
@@ -175,61 +211,74 @@ Expected<TKasseRec> CashBook::readOpening(FileWait& wait) const {
     return decodeRecord<TKasseRec>(*bytes);
 }
 
-Status CashBook::sortAndCompute(FileWait& wait) const {
-    auto file = RecordFile::open(path_, TKasseRec::kSize, FileAccess::Write, wait);
-    if (!file) return file.error();
-    if (file->recordCount() <= 1) return {};
-    auto bytes = file->readAll();
-    if (!bytes) return bytes.error();
-    std::vector<TKasseRec> records = decodeRecords<TKasseRec>(*bytes);
-    Kasse_sortieren_und_berechnen(records);
-    return file->replaceContent(encodeRecords(records));
+Expected<Bytes> CashBook::sortAndCompute(FileWait& wait) const {
+    return changeRecordFile(path_, TKasseRec::kSize, wait, [](const Bytes& before) -> Expected<Bytes> {
+        return changedCashContent(before, [](std::vector<TKasseRec>&) -> Status { return {}; });
+    });
 }
 
-Expected<CashBook::SaveOutcome> CashBook::save(std::optional<std::int64_t> number, const TKasseRec& movement,
-                                               FileWait& wait) const {
-    bool refused = false;
-    const Status status = transformRecords<TKasseRec>(path_, wait, [&](std::vector<TKasseRec>& records) -> Status {
-        if (records.empty()) return noOpeningRecord(path_);
-        if (payDayBeforeOpening(movement.Zahltag, records[0])) {
-            refused = true;
-            return Error{std::string(kPayDayBeforeOpeningMessage)};
+Expected<CashUpdate> CashBook::save(std::optional<std::int64_t> number, ByteView shown, const TKasseRec& movement,
+                                    FileWait& wait) const {
+    CashUpdate update;
+    auto content = changeRecordFile(path_, TKasseRec::kSize, wait, [&](const Bytes& before) -> Expected<Bytes> {
+        if (before.empty()) return noOpeningRecord(path_);
+        if (payDayBeforeOpening(movement.Zahltag, decodeRecord<TKasseRec>(recordAt(before, TKasseRec::kSize, 0)))) {
+            update.outcome = CashUpdate::Outcome::PayDayBeforeOpening;
+            return before;
         }
-        TKasseRec record = movement;
-        if (number) {
-            if (*number < 2 || static_cast<std::size_t>(*number) > records.size())
-                return missingMovement(path_, *number);
-            record.lfd_Nr = static_cast<std::uint16_t>(*number);
-            records[static_cast<std::size_t>(*number - 1)] = std::move(record);
-        } else {
-            if (records.size() >= kRegisterCapacity)
-                return Error{"Die Datei " + path_ + " ist voll:\rsie nimmt höchstens " +
-                             std::to_string(kRegisterCapacity) +
-                             " Einträge auf.\rDer Eintrag wurde nicht gespeichert."};
-            record.lfd_Nr = static_cast<std::uint16_t>(records.size() + 1);
-            records.push_back(std::move(record));
+        if (number && (*number < 2 || !sameRecordAt(before, TKasseRec::kSize, static_cast<std::size_t>(*number - 1), shown))) {
+            update.outcome = CashUpdate::Outcome::ChangedElsewhere;
+            return before;
         }
-        Kasse_sortieren_und_berechnen(records);
-        return {};
+        const std::size_t count = before.size() / TKasseRec::kSize;
+        if (!number && count >= kRegisterCapacity) return Error{fileFullMessage(path_, kRegisterCapacity)};
+        return changedCashContent(before, [&](std::vector<TKasseRec>& records) -> Status {
+            TKasseRec record = movement;
+            if (number) {
+                record.lfd_Nr = static_cast<std::uint16_t>(*number);
+                records[static_cast<std::size_t>(*number - 1)] = std::move(record);
+            } else {
+                record.lfd_Nr = static_cast<std::uint16_t>(records.size() + 1);
+                records.push_back(std::move(record));
+            }
+            return {};
+        });
     });
-    if (refused) return SaveOutcome::PayDayBeforeOpening;
-    if (!status) return status.error();
-    return SaveOutcome::Saved;
+    if (!content) return content.error();
+    if (update.outcome == CashUpdate::Outcome::ChangedElsewhere) return changedElsewhere(std::move(*content), shown);
+    update.content = std::move(*content);
+    update.rowToSelect = number ? static_cast<std::size_t>(*number) : update.content.size() / TKasseRec::kSize;
+    return update;
 }
 
-Expected<std::size_t> CashBook::erase(std::int64_t number, FileWait& wait) const {
-    std::size_t rowToSelect = 2;
-    const Status status = transformRecords<TKasseRec>(path_, wait, [&](std::vector<TKasseRec>& records) -> Status {
-        if (number < 2 || static_cast<std::size_t>(number) > records.size()) return missingMovement(path_, number);
-        const auto n = static_cast<std::size_t>(number);
-        rowToSelect = n == records.size() ? std::max<std::size_t>(n - 1, 2) : n;
-        records.erase(records.begin() + static_cast<std::ptrdiff_t>(n - 1));
-        for (std::size_t k = 1; k < records.size(); ++k) records[k].lfd_Nr = static_cast<std::uint16_t>(k + 1);
-        Kasse_sortieren_und_berechnen(records);
-        return {};
+Expected<CashUpdate> CashBook::erase(std::int64_t number, ByteView shown, FileWait& wait) const {
+    CashUpdate update;
+    auto content = changeRecordFile(path_, TKasseRec::kSize, wait, [&](const Bytes& before) -> Expected<Bytes> {
+        const auto index = static_cast<std::size_t>(number - 1);
+        if (number < 2 || !sameRecordAt(before, TKasseRec::kSize, index, shown)) {
+            update.outcome = CashUpdate::Outcome::ChangedElsewhere;
+            return before;
+        }
+        const std::size_t count = before.size() / TKasseRec::kSize;
+        update.rowToSelect = index + 1 == count ? std::max<std::size_t>(index, 2) : index + 1;
+        return changedCashContent(before, [&](std::vector<TKasseRec>& records) -> Status {
+            records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
+            return {};
+        });
     });
-    if (!status) return status.error();
-    return rowToSelect;
+    if (!content) return content.error();
+    if (update.outcome == CashUpdate::Outcome::ChangedElsewhere) return changedElsewhere(std::move(*content), shown);
+    update.content = std::move(*content);
+    return update;
+}
+
+CashUpdate CashBook::changedElsewhere(Bytes content, ByteView shown) const {
+    CashUpdate update;
+    update.outcome = CashUpdate::Outcome::ChangedElsewhere;
+    if (const auto found = findRecordIgnoringNumber(content, TKasseRec::kSize, shown); found && *found > 0)
+        update.rowToSelect = *found + 1;
+    update.content = std::move(content);
+    return update;
 }
 
 Expected<CashBook::OpeningOutcome> CashBook::saveOpening(double day, float balance, FileWait& wait) const {

@@ -12,6 +12,7 @@
 
 #include "bookings/register_records.h"
 #include "core/expected.h"
+#include "core/record_codec.h"
 #include "store/file_wait.h"
 
 namespace solvendix {
@@ -55,9 +56,16 @@ struct CashEntry {
 // message naming its field.
 Expected<TKasseRec> cashMovementFromEntry(const CashEntry& entry);
 
-// The texts of a grid row (ten columns); the opening record shows "-" where it
-// has no value.
+// The columns of the cash book grid.
+enum class CashColumn { Number, Date, Kind, Description, Deposit, Net, Vat, Gross, PayDay, Balance };
+inline constexpr int kCashColumns = 10;
+
+// The text of one grid cell; the opening record shows "-" where it has no value.
+std::string cashCellText(const TKasseRec& record, bool opening, CashColumn column);
+// The texts of a grid row (ten columns).
 std::vector<std::string> cashRowTexts(const TKasseRec& record, bool opening);
+// The cash book's grid shows the opening record and the movements of the three kinds.
+bool cashRecordShown(ByteView record, std::size_t position);
 
 // The payment day lies on a calendar day before the opening balance's day.
 bool payDayBeforeOpening(double payDay, const TKasseRec& opening);
@@ -71,7 +79,24 @@ struct CashConversion {
 Expected<CashConversion> NettoInBrutto(std::string_view net, std::string_view vat);
 Expected<CashConversion> BruttoInNetto(std::string_view gross, std::string_view vat);
 
-// The file operations, each one self-contained.
+// Brutto = Netto + Netto / 100 × MwSt with every step in single precision.
+float cashGrossAmount(float net, float vatRate);
+
+// What a change left in the cash book, for the grid to show at once.
+struct CashUpdate {
+    enum class Outcome {
+        Saved,
+        PayDayBeforeOpening,  // nothing written
+        ChangedElsewhere,     // nothing written: the movement shown is no longer at its place
+    };
+    Outcome outcome = Outcome::Saved;
+    Bytes content;                // whole records in file order, as the action left them
+    std::size_t rowToSelect = 2;  // grid row: 1 is the opening record, movements from 2 on
+};
+
+// The file operations, each one self-contained. Changes write only what
+// differs: a movement that sorts last is appended; anything that moves records
+// or changes more than one balance replaces the file at once.
 class CashBook {
 public:
     explicit CashBook(const std::string& dataFolder);
@@ -80,19 +105,23 @@ public:
     // Creates the file with the opening record (balance 0 on `today`) when it is
     // missing or holds no record at all.
     Status ensureFile(double today, FileWait& wait) const;
+    Expected<Bytes> readContent(FileWait& wait) const;
     Expected<std::vector<TKasseRec>> read(FileWait& wait) const;
     Expected<TKasseRec> readOpening(FileWait& wait) const;
-    Status sortAndCompute(FileWait& wait) const;
+    // Sorts the movements and computes the balances; gives the content.
+    Expected<Bytes> sortAndCompute(FileWait& wait) const;
 
-    enum class SaveOutcome { Saved, PayDayBeforeOpening };
-    // Appends the movement (number = count + 1) or writes it over movement
-    // `number` (>= 2), then sorts and computes the balances. A payment day before
-    // the opening balance's day writes nothing.
-    Expected<SaveOutcome> save(std::optional<std::int64_t> number, const TKasseRec& movement, FileWait& wait) const;
-    // Deletes movement `number` (the opening record cannot be deleted), then sorts
-    // and computes the balances. Gives the grid row to select: the row that moved
-    // into the deleted one's place, or the new last movement row, never above 2.
-    Expected<std::size_t> erase(std::int64_t number, FileWait& wait) const;
+    // Appends the movement (number = count + 1), or writes it over movement
+    // `number` (>= 2) when that record still holds `shown`; then sorts and
+    // computes the balances. A payment day before the opening balance's day
+    // writes nothing. New movements select the last row, changed ones `number`.
+    Expected<CashUpdate> save(std::optional<std::int64_t> number, ByteView shown, const TKasseRec& movement,
+                              FileWait& wait) const;
+    // Deletes movement `number` when it still holds `shown` (the opening record
+    // cannot be deleted), then sorts and computes the balances. The row to select
+    // is the row that moved into the deleted one's place, or the new last
+    // movement row, never above 2.
+    Expected<CashUpdate> erase(std::int64_t number, ByteView shown, FileWait& wait) const;
 
     enum class OpeningOutcome { Saved, LaterThanFirstMovement };
     // Sets the opening balance and its day; refused when a movement's payment day
@@ -100,6 +129,8 @@ public:
     Expected<OpeningOutcome> saveOpening(double day, float balance, FileWait& wait) const;
 
 private:
+    CashUpdate changedElsewhere(Bytes content, ByteView shown) const;
+
     std::string path_;
 };
 

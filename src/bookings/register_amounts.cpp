@@ -1,5 +1,6 @@
 #include "bookings/register_amounts.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/amount.h"
@@ -18,6 +19,22 @@ float discountedGross(float gross, float discountRate) {
 
 std::string notANumberInField(std::string_view label, std::string_view text) {
     return "Das Feld \"" + std::string(label) + "\" enthält keine gültige Zahl:\r" + notANumberMessage(text);
+}
+
+std::string amountTooLargeInField(std::string_view label, std::string_view text) {
+    return "Das Feld \"" + std::string(label) + "\" enthält einen zu großen Betrag:\r'" + std::string(text) +
+           "' kann nicht gespeichert werden.";
+}
+
+Expected<float> checkedSingle(std::string_view label, std::string_view text, float value) {
+    if (!std::isfinite(value)) return Error{amountTooLargeInField(label, text)};
+    return value;
+}
+
+Expected<float> parseSingleEntryAmount(std::string_view label, std::string_view text) {
+    auto value = parseEntryAmount(label, text);
+    if (!value) return value.error();
+    return checkedSingle(label, text, static_cast<float>(*value));
 }
 
 Expected<double> parseEntryAmount(std::string_view label, std::string_view text) {

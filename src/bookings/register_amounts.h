@@ -21,6 +21,17 @@ float discountedGross(float gross, float discountRate);
 // that is not a number is refused with a message naming the field's label.
 Expected<double> parseEntryAmount(std::string_view label, std::string_view text);
 
+// The typed amount as the single a record stores it. An amount beyond what a
+// single holds is refused with a message naming the field.
+Expected<float> parseSingleEntryAmount(std::string_view label, std::string_view text);
+
+// A value worked out from the field's amount (a gross amount) that a single
+// cannot hold is refused with a message naming the field.
+Expected<float> checkedSingle(std::string_view label, std::string_view text, float value);
+
+// The message for a field whose amount is too large for its record.
+std::string amountTooLargeInField(std::string_view label, std::string_view text);
+
 // The message for a field whose text is not a number.
 std::string notANumberInField(std::string_view label, std::string_view text);
 

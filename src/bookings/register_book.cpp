@@ -1,10 +1,13 @@
 #include "bookings/register_book.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
 #include "bookings/register_records.h"
-#include "store/record_store.h"
+#include "bookings/booking_texts.h"
+#include "store/record_changes.h"
+#include "store/record_file.h"
 
 namespace solvendix {
 namespace {
@@ -77,28 +80,6 @@ void fromLine(const RegisterLine& line, TKWerteRec& r) {
     r.Skonto = static_cast<float>(line.discount);
 }
 
-template <class R>
-R recordOf(const RegisterLine& line) {
-    R record{};
-    fromLine(line, record);
-    return record;
-}
-
-template <class R>
-double keyOf(const R& r, SortKey key) {
-    if constexpr (std::is_same_v<R, TZinsertragRec>)
-        return r.Eingangs_Datum;
-    else if constexpr (std::is_same_v<R, TZahlungRec>)
-        return r.Zahlungs_Datum;
-    else
-        return key == SortKey::DocumentDate ? r.Datum : r.Tag_der_Zahlung;
-}
-
-template <class R>
-void sortRecords(std::vector<R>& records, SortKey key) {
-    sortLikeExchange<R>(records, [key](const R& r) { return keyOf(r, key); });
-}
-
 // Calls f with a std::type_identity of the member's record type.
 template <class F>
 decltype(auto) withRecordType(RegisterRecordKind kind, F&& f) {
@@ -121,9 +102,30 @@ decltype(auto) withRecordType(RegisterRecordKind kind, F&& f) {
     return f(std::type_identity<TKWerteRec>{});
 }
 
-Error missingLine(const std::string& path, std::int64_t number) {
-    return Error{"Der Eintrag Nr. " + std::to_string(number) + " steht nicht mehr in der Datei " + path +
-                 ".\rDie Datei wurde inzwischen verändert; bitte öffnen Sie das Fenster erneut."};
+std::size_t offsetOfField(const std::vector<FieldInfo>& fields, std::string_view name) {
+    for (const FieldInfo& f : fields)
+        if (f.name == name) return f.offset;
+    return 0;
+}
+
+// The byte offset of the date a record type sorts by.
+template <class R>
+std::size_t sortKeyOffset(SortKey key) {
+    const std::vector<FieldInfo> fields = fieldsOf<R>();
+    if constexpr (std::is_same_v<R, TZinsertragRec>)
+        return offsetOfField(fields, "Eingangs_Datum");
+    else if constexpr (std::is_same_v<R, TZahlungRec>)
+        return offsetOfField(fields, "Zahlungs_Datum");
+    else
+        return offsetOfField(fields, key == SortKey::DocumentDate ? "Datum" : "Tag_der_Zahlung");
+}
+
+Bytes withRecordAppended(const Bytes& content, ByteView record) {
+    Bytes grown;
+    grown.reserve(content.size() + record.size());
+    grown.insert(grown.end(), content.begin(), content.end());
+    grown.insert(grown.end(), record.begin(), record.end());
+    return grown;
 }
 
 }  // namespace
@@ -133,90 +135,133 @@ RegisterBook::RegisterBook(const RegisterMember& member, const std::string& data
 
 SortKey RegisterBook::effectiveKey(SortKey key) const { return member_->hasSortGroup ? key : SortKey::PayDay; }
 
+std::size_t RegisterBook::recordSize() const {
+    return withRecordType(member_->record, [](auto type) { return decltype(type)::type::kSize; });
+}
+
+std::size_t RegisterBook::keyOffset(SortKey key) const {
+    return withRecordType(member_->record,
+                          [&](auto type) { return sortKeyOffset<typename decltype(type)::type>(effectiveKey(key)); });
+}
+
 Status RegisterBook::ensureFile() const {
     if (fileExists(path_)) return {};
     return RecordFile::createIfMissing(path_);
 }
 
+Expected<Bytes> RegisterBook::readContent(FileWait& wait) const {
+    auto file = RecordFile::open(path_, recordSize(), FileAccess::Read, wait);
+    if (!file) return file.error();
+    return file->readAll();
+}
+
 Expected<std::vector<RegisterLine>> RegisterBook::read(FileWait& wait) const {
-    return withRecordType(member_->record, [&](auto type) -> Expected<std::vector<RegisterLine>> {
+    auto content = readContent(wait);
+    if (!content) return content.error();
+    const std::size_t size = recordSize();
+    std::vector<RegisterLine> lines;
+    lines.reserve(content->size() / size);
+    for (std::size_t offset = 0; offset + size <= content->size(); offset += size)
+        lines.push_back(lineOf(ByteView(*content).subspan(offset, size)));
+    return lines;
+}
+
+RegisterLine RegisterBook::lineOf(ByteView record) const {
+    return withRecordType(member_->record, [&](auto type) {
         using R = typename decltype(type)::type;
-        auto file = RecordFile::open(path_, R::kSize, FileAccess::Read, wait);
-        if (!file) return file.error();
-        auto bytes = file->readAll();
-        if (!bytes) return bytes.error();
-        // Straight from the bytes to the lines: a full register is read without
-        // holding its records twice.
-        const ByteView all(*bytes);
-        std::vector<RegisterLine> lines;
-        lines.reserve(file->recordCount());
-        for (std::size_t offset = 0; offset + R::kSize <= all.size(); offset += R::kSize)
-            lines.push_back(toLine(decodeRecord<R>(all.subspan(offset, R::kSize))));
-        return lines;
+        return toLine(decodeRecord<R>(record));
     });
 }
 
-Status RegisterBook::sort(SortKey key, FileWait& wait) const {
-    const SortKey effective = effectiveKey(key);
-    return withRecordType(member_->record, [&](auto type) -> Status {
+Bytes RegisterBook::recordOf(const RegisterLine& line) const {
+    return withRecordType(member_->record, [&](auto type) {
         using R = typename decltype(type)::type;
-        return dateSort<R>(
-            path_, [effective](const R& r) { return keyOf(r, effective); }, wait);
+        R record{};
+        fromLine(line, record);
+        record.lfd_Nr = static_cast<std::uint16_t>(line.number);
+        return encodeRecord(record);
     });
 }
 
-Expected<std::size_t> RegisterBook::saveNew(const RegisterLine& line, SortKey key, FileWait& wait) const {
-    const SortKey effective = effectiveKey(key);
-    std::size_t count = 0;
-    const Status status = withRecordType(member_->record, [&](auto type) -> Status {
-        using R = typename decltype(type)::type;
-        return transformRecords<R>(path_, wait, [&](std::vector<R>& records) -> Status {
-            if (records.size() >= kRegisterCapacity)
-                return Error{"Die Datei " + path_ + " ist voll:\rsie nimmt höchstens " +
-                             std::to_string(kRegisterCapacity) +
-                             " Einträge auf.\rDer Eintrag wurde nicht gespeichert."};
-            R record = recordOf<R>(line);
-            record.lfd_Nr = static_cast<std::uint16_t>(records.size() + 1);
-            records.push_back(std::move(record));
-            sortRecords(records, effective);
-            count = records.size();
-            return {};
-        });
-    });
-    if (!status) return status.error();
-    return count;
-}
-
-Status RegisterBook::saveChanged(std::int64_t number, const RegisterLine& line, SortKey key, FileWait& wait) const {
-    const SortKey effective = effectiveKey(key);
-    return withRecordType(member_->record, [&](auto type) -> Status {
-        using R = typename decltype(type)::type;
-        return transformRecords<R>(path_, wait, [&](std::vector<R>& records) -> Status {
-            if (number < 1 || static_cast<std::size_t>(number) > records.size()) return missingLine(path_, number);
-            R record = recordOf<R>(line);
-            record.lfd_Nr = static_cast<std::uint16_t>(number);
-            records[static_cast<std::size_t>(number - 1)] = std::move(record);
-            sortRecords(records, effective);
-            return {};
-        });
+Expected<Bytes> RegisterBook::sort(SortKey key, FileWait& wait) const {
+    const std::size_t size = recordSize();
+    const std::size_t offset = keyOffset(key);
+    return changeRecordFile(path_, size, wait, [&](const Bytes& before) -> Expected<Bytes> {
+        return exchangeSortedContent(before, size, offset);
     });
 }
 
-Expected<std::size_t> RegisterBook::erase(std::int64_t number, FileWait& wait) const {
+Expected<RegisterUpdate> RegisterBook::saveNew(const RegisterLine& line, SortKey key, FileWait& wait) const {
+    const std::size_t size = recordSize();
+    const std::size_t offset = keyOffset(key);
+    auto content = changeRecordFile(path_, size, wait, [&](const Bytes& before) -> Expected<Bytes> {
+        const std::size_t count = before.size() / size;
+        if (count >= kRegisterCapacity) return Error{fileFullMessage(path_, kRegisterCapacity)};
+        RegisterLine numbered = line;
+        numbered.number = static_cast<std::uint32_t>(count + 1);
+        return exchangeSortedContent(withRecordAppended(before, recordOf(numbered)), size, offset);
+    });
+    if (!content) return content.error();
+    RegisterUpdate update{std::move(*content)};
+    update.rowToSelect = update.content.size() / size;
+    return update;
+}
+
+Expected<RegisterUpdate> RegisterBook::saveChanged(std::int64_t number, ByteView shown, const RegisterLine& line,
+                                                   SortKey key, FileWait& wait) const {
+    const std::size_t size = recordSize();
+    const std::size_t offset = keyOffset(key);
+    bool refused = false;
+    auto content = changeRecordFile(path_, size, wait, [&](const Bytes& before) -> Expected<Bytes> {
+        const auto index = static_cast<std::size_t>(number - 1);
+        if (number < 1 || !sameRecordAt(before, size, index, shown)) {
+            refused = true;
+            return before;
+        }
+        RegisterLine numbered = line;
+        numbered.number = static_cast<std::uint32_t>(number);
+        Bytes after = before;
+        const Bytes record = recordOf(numbered);
+        std::copy(record.begin(), record.end(), after.begin() + static_cast<std::ptrdiff_t>(index * size));
+        return exchangeSortedContent(after, size, offset);
+    });
+    if (!content) return content.error();
+    if (refused) return changedElsewhere(*content, shown);
+    RegisterUpdate update{std::move(*content)};
+    update.rowToSelect = static_cast<std::size_t>(number);
+    return update;
+}
+
+Expected<RegisterUpdate> RegisterBook::erase(std::int64_t number, ByteView shown, FileWait& wait) const {
+    const std::size_t size = recordSize();
+    bool refused = false;
     std::size_t rowToSelect = 0;
-    const Status status = withRecordType(member_->record, [&](auto type) -> Status {
-        using R = typename decltype(type)::type;
-        return transformRecords<R>(path_, wait, [&](std::vector<R>& records) -> Status {
-            if (number < 1 || static_cast<std::size_t>(number) > records.size()) return missingLine(path_, number);
-            const auto n = static_cast<std::size_t>(number);
-            rowToSelect = n == records.size() ? n - 1 : n;
-            records.erase(records.begin() + static_cast<std::ptrdiff_t>(n - 1));
-            renumber(records);
-            return {};
-        });
+    auto content = changeRecordFile(path_, size, wait, [&](const Bytes& before) -> Expected<Bytes> {
+        const auto index = static_cast<std::size_t>(number - 1);
+        if (number < 1 || !sameRecordAt(before, size, index, shown)) {
+            refused = true;
+            return before;
+        }
+        const std::size_t count = before.size() / size;
+        rowToSelect = index + 1 == count ? index : index + 1;
+        Bytes after = before;
+        after.erase(after.begin() + static_cast<std::ptrdiff_t>(index * size),
+                    after.begin() + static_cast<std::ptrdiff_t>((index + 1) * size));
+        renumberContent(after, size, index);
+        return after;
     });
-    if (!status) return status.error();
-    return rowToSelect;
+    if (!content) return content.error();
+    if (refused) return changedElsewhere(*content, shown);
+    RegisterUpdate update{std::move(*content)};
+    update.rowToSelect = rowToSelect;
+    return update;
+}
+
+RegisterUpdate RegisterBook::changedElsewhere(const Bytes& content, ByteView shown) const {
+    RegisterUpdate update{content};
+    update.changedElsewhere = true;
+    if (const auto found = findRecordIgnoringNumber(content, recordSize(), shown)) update.rowToSelect = *found + 1;
+    return update;
 }
 
 }  // namespace solvendix

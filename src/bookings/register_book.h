@@ -1,7 +1,13 @@
 #pragma once
 // The file operations of one register: every call is one self-contained action
 // on the member's file in the data folder (wait until free, read or change,
-// close). Changes of more than one record replace the file at once.
+// close). A change writes only what differs: a line saved at the end of the
+// order is appended, a change that moves nothing rewrites one record, and
+// anything that moves lines replaces the file at once.
+//
+// The grid of a register window shows the file's records as read (their bytes);
+// "ändern" and "löschen" hand back the bytes of the line the user chose, and
+// nothing is written when that line no longer stands at its place.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,12 +17,22 @@
 #include "bookings/register_line.h"
 #include "bookings/register_member.h"
 #include "core/expected.h"
+#include "core/record_codec.h"
 #include "store/file_wait.h"
 
 namespace solvendix {
 
 // Running numbers are 16-bit: a register holds at most this many lines.
 inline constexpr std::size_t kRegisterCapacity = 65535;
+
+// What a change left in the file, for the grid to show at once.
+struct RegisterUpdate {
+    Bytes content;                // whole records in file order, as the action left them
+    std::size_t rowToSelect = 0;  // 1 = first line; 0: the empty display
+    // Nothing was written: the line the window showed is no longer at its
+    // place. rowToSelect is then the line's new row, or 0 when it is gone.
+    bool changedElsewhere = false;
+};
 
 class RegisterBook {
 public:
@@ -25,27 +41,40 @@ public:
 
     const RegisterMember& member() const { return *member_; }
     const std::string& path() const { return path_; }
+    std::size_t recordSize() const;
 
     // Creates the file empty when it does not exist.
     Status ensureFile() const;
+    // The whole records in file order.
+    Expected<Bytes> readContent(FileWait& wait) const;
     // The lines in file order.
     Expected<std::vector<RegisterLine>> read(FileWait& wait) const;
+    // One record of the file's layout as a line.
+    RegisterLine lineOf(ByteView record) const;
+    // The bytes a line is stored as, with its running number.
+    Bytes recordOf(const RegisterLine& line) const;
+
     // Sorts by the key (members without a sort group always by their date) and
-    // renumbers; files with at most one line stay as they are.
-    Status sort(SortKey key, FileWait& wait) const;
-    // Appends the line as number count + 1, then sorts by the key. Gives the
-    // number of lines afterwards. A full file is refused with a message.
-    Expected<std::size_t> saveNew(const RegisterLine& line, SortKey key, FileWait& wait) const;
-    // Writes the line over the line with running number `number` (which it keeps),
-    // then sorts by the key.
-    Status saveChanged(std::int64_t number, const RegisterLine& line, SortKey key, FileWait& wait) const;
-    // Deletes the line with running number `number`; the later lines move up and
-    // all are renumbered. Gives the grid row to select afterwards: the row that
-    // moved into the deleted one's place, or the new last row (0: none left).
-    Expected<std::size_t> erase(std::int64_t number, FileWait& wait) const;
+    // renumbers; files with at most one line stay as they are. Gives the content.
+    Expected<Bytes> sort(SortKey key, FileWait& wait) const;
+    // Appends the line as number count + 1, then sorts by the key. The row to
+    // select is the last one. A full file is refused with a message.
+    Expected<RegisterUpdate> saveNew(const RegisterLine& line, SortKey key, FileWait& wait) const;
+    // Writes the line over the line with running number `number`, which must still
+    // hold `shown`, keeping the number; then sorts by the key. The row to select
+    // is `number`.
+    Expected<RegisterUpdate> saveChanged(std::int64_t number, ByteView shown, const RegisterLine& line, SortKey key,
+                                         FileWait& wait) const;
+    // Deletes the line with running number `number`, which must still hold
+    // `shown`; the later lines move up and all are renumbered. The row to select
+    // is the row that moved into the deleted one's place, or the new last row.
+    Expected<RegisterUpdate> erase(std::int64_t number, ByteView shown, FileWait& wait) const;
 
 private:
     SortKey effectiveKey(SortKey key) const;
+    std::size_t keyOffset(SortKey key) const;
+    // The update after a refused change: the file as it is, and the shown line's row.
+    RegisterUpdate changedElsewhere(const Bytes& content, ByteView shown) const;
 
     const RegisterMember* member_;
     std::string path_;

@@ -21,34 +21,35 @@ Expected<RegisterLine> lineFromEntry(const RegisterMember& member, const Registe
     line.status = entry.status;
     line.payDay = entry.payDay;
 
-    auto net = parseEntryAmount(member.labelOf(RegisterValue::Net), entry.net);
+    const std::string_view netLabel = member.labelOf(RegisterValue::Net);
+    if (!storesSingles(member.record)) {
+        auto net = parseEntryAmount(netLabel, entry.net);
+        if (!net) return net.error();
+        line.net = *net;
+        return line;
+    }
+    auto net = parseSingleEntryAmount(netLabel, entry.net);
     if (!net) return net.error();
-    double vat = 0;
-    double discount = 0;
+    float vat = 0;
+    float discount = 0;
     if (member.has(RegisterValue::Vat)) {
-        auto parsed = parseEntryAmount(member.labelOf(RegisterValue::Vat), entry.vat);
+        auto parsed = parseSingleEntryAmount(member.labelOf(RegisterValue::Vat), entry.vat);
         if (!parsed) return parsed.error();
         vat = *parsed;
     }
     if (member.has(RegisterValue::Discount)) {
-        auto parsed = parseEntryAmount(member.labelOf(RegisterValue::Discount), entry.discount);
+        auto parsed = parseSingleEntryAmount(member.labelOf(RegisterValue::Discount), entry.discount);
         if (!parsed) return parsed.error();
         discount = *parsed;
     }
-
-    if (!storesSingles(member.record)) {
-        line.net = *net;
-        return line;
-    }
-    const auto netSingle = static_cast<float>(*net);
-    const auto vatSingle = static_cast<float>(vat);
-    const auto discountSingle = static_cast<float>(discount);
-    float gross = grossAmount(netSingle, vatSingle);
-    if (member.record == RegisterRecordKind::KWerte) gross = discountedGross(gross, discountSingle);
-    line.net = netSingle;
-    line.vat = vatSingle;
-    line.discount = discountSingle;
-    line.gross = gross;
+    float gross = grossAmount(*net, vat);
+    if (member.record == RegisterRecordKind::KWerte) gross = discountedGross(gross, discount);
+    const auto checkedGross = checkedSingle(netLabel, entry.net, gross);
+    if (!checkedGross) return checkedGross.error();
+    line.net = *net;
+    line.vat = vat;
+    line.discount = discount;
+    line.gross = *checkedGross;
     return line;
 }
 

@@ -1,5 +1,7 @@
 #include "bookings/register_member.h"
 
+#include "bookings/booking_texts.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -36,7 +38,7 @@ std::vector<RegisterColumn> commentColumns(int number, int date, int kind, int c
             {"Brutto €", 70, V::Gross},      {"Tag der Zahlung", 90, V::PayDay}};
 }
 
-constexpr std::string_view kCostQuestion = "ausgewählte Kostenstelle löschen ?";
+constexpr std::string_view kCostQuestion = kDeleteQuestion;
 
 // The parts every member names; the rest keeps the defaults of RegisterMember.
 RegisterMember namedMember(std::string_view windowClass, std::string_view menu, std::string_view menuEntry,
@@ -293,12 +295,11 @@ const RegisterMember& registerMember(std::string_view windowClass) {
     throw std::invalid_argument("unknown register window " + std::string(windowClass));
 }
 
-std::optional<SortKey> defaultSortKey(const TIniRec& settings) {
-    // Both flags set cannot come from the parameter window; the document date,
-    // chosen last, then wins.
-    if (settings.Bilanzrecht) return SortKey::DocumentDate;
-    if (settings.EUeR) return SortKey::PayDay;
-    return std::nullopt;
+std::vector<SortKey> openingSortKeys(const TIniRec& settings) {
+    std::vector<SortKey> keys;
+    if (settings.EUeR) keys.push_back(SortKey::PayDay);
+    if (settings.Bilanzrecht) keys.push_back(SortKey::DocumentDate);
+    return keys;
 }
 
 }  // namespace solvendix

@@ -106,8 +106,10 @@ const std::vector<RegisterMember>& registerMembers();
 // The member of a window class; the class must be one of registerMembers().
 const RegisterMember& registerMember(std::string_view windowClass);
 
-// The sort key the accounting method preselects: payment day for the cash basis,
-// document date for accrual; none when the settings name neither.
-std::optional<SortKey> defaultSortKey(const TIniRec& settings);
+// The sorts a register window runs as it opens, in order: the payment day for
+// the cash basis, then the document date for accrual. A settings file with
+// both flags (written elsewhere) gives both sorts, which can leave equal
+// document dates in another order than one sort would; the last key stays.
+std::vector<SortKey> openingSortKeys(const TIniRec& settings);
 
 }  // namespace solvendix

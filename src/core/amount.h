@@ -9,6 +9,9 @@
 
 namespace solvendix {
 
+// What an empty amount or rate field counts as, and shows, when a line is saved.
+inline constexpr std::string_view kZeroAmountText = "0,00";
+
 // At least one digit before the comma, exactly two after it, no thousands
 // separators. The exact binary value is rounded half away from zero; a value that
 // rounds to zero is "0,00", never "-0,00".

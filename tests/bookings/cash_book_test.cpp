@@ -39,10 +39,23 @@ protected:
         ASSERT_TRUE(book.ensureFile(kOpeningDay, wait));
         ASSERT_EQ(book.saveOpening(kOpeningDay, 500.0f, wait).value(), CashBook::OpeningOutcome::Saved);
     }
+    // The bytes of movement `number` as a window would show them.
+    Bytes shown(std::int64_t number) {
+        const Bytes content = folder.read("Kasse.dat");
+        const auto at = content.begin() + (number - 1) * static_cast<std::ptrdiff_t>(TKasseRec::kSize);
+        return Bytes(at, at + TKasseRec::kSize);
+    }
     void save(const TKasseRec& record, std::optional<std::int64_t> number = std::nullopt) {
-        const auto outcome = book.save(number, record, wait);
+        const auto outcome = book.save(number, number ? shown(*number) : Bytes{}, record, wait);
         ASSERT_TRUE(outcome) << outcome.error().message;
-        ASSERT_EQ(*outcome, CashBook::SaveOutcome::Saved);
+        ASSERT_EQ(outcome->outcome, CashUpdate::Outcome::Saved);
+        EXPECT_EQ(outcome->content, folder.read("Kasse.dat")) << "the update shows the file as written";
+    }
+    std::size_t erase(std::int64_t number) {
+        const auto update = book.erase(number, shown(number), wait);
+        EXPECT_TRUE(update);
+        EXPECT_EQ(update->outcome, CashUpdate::Outcome::Saved);
+        return update->rowToSelect;
     }
     std::vector<TKasseRec> stored() { return book.read(wait).value(); }
     Texts descriptionsAndBalances() {
@@ -125,9 +138,9 @@ TEST_F(CashBookTest, APayDayBeforeTheOpeningDayIsRefusedByCalendarDay) {
     };
     for (const auto& c : cases) {
         const Bytes before = folder.read("Kasse.dat");
-        const auto outcome = book.save(std::nullopt, movement(kCashOut, "1", "0", c.payDay), wait);
+        const auto outcome = book.save(std::nullopt, {}, movement(kCashOut, "1", "0", c.payDay), wait);
         ASSERT_TRUE(outcome);
-        EXPECT_EQ(*outcome == CashBook::SaveOutcome::PayDayBeforeOpening, c.refused) << c.payDay;
+        EXPECT_EQ(outcome->outcome == CashUpdate::Outcome::PayDayBeforeOpening, c.refused) << c.payDay;
         if (c.refused) {
             EXPECT_EQ(folder.read("Kasse.dat"), before) << "nothing is written";
         }
@@ -154,11 +167,12 @@ TEST_F(CashBookTest, TheOpeningBalanceMustNotLieAfterTheEarliestMovement) {
 TEST_F(CashBookTest, DeletingNeverTouchesTheOpeningRecord) {
     for (int day = 1; day <= 3; ++day)
         save(movement(kCashOut, "10", "0", kOpeningDay + day, "M" + std::to_string(day)));
-    EXPECT_FALSE(book.erase(1, wait)) << "the opening record cannot be deleted";
-    EXPECT_EQ(*book.erase(2, wait), 2u) << "the row that moved up is selected";
+    EXPECT_EQ(book.erase(1, shown(1), wait)->outcome, CashUpdate::Outcome::ChangedElsewhere)
+        << "the opening record cannot be deleted";
+    EXPECT_EQ(erase(2), 2u) << "the row that moved up is selected";
     EXPECT_EQ(descriptionsAndBalances(), (Texts{"Anfangs-Bestand 500,00", "M2 490,00", "M3 480,00"}));
-    EXPECT_EQ(*book.erase(3, wait), 2u) << "deleting the last movement selects the new last one";
-    EXPECT_EQ(*book.erase(2, wait), 2u) << "never above the first movement row";
+    EXPECT_EQ(erase(3), 2u) << "deleting the last movement selects the new last one";
+    EXPECT_EQ(erase(2), 2u) << "never above the first movement row";
     EXPECT_EQ(descriptionsAndBalances(), (Texts{"Anfangs-Bestand 500,00"}));
 }
 

@@ -41,6 +41,21 @@ using Texts = std::vector<std::string>;
 
 class RegisterBookTest : public ::testing::Test {
 protected:
+    // The bytes of line `number` as a window shows them.
+    Bytes shown(const RegisterBook& book, std::int64_t number) {
+        const Bytes content = folder.read(std::string(book.member().fileName));
+        const std::size_t size = book.recordSize();
+        const std::size_t at = static_cast<std::size_t>(number - 1) * size;
+        if (number < 1 || at + size > content.size()) return Bytes(size, 0);
+        return Bytes(content.begin() + static_cast<std::ptrdiff_t>(at),
+                     content.begin() + static_cast<std::ptrdiff_t>(at + size));
+    }
+    std::size_t erase(const RegisterBook& book, std::int64_t number) {
+        const auto update = book.erase(number, shown(book, number), wait);
+        EXPECT_TRUE(update && !update->changedElsewhere);
+        return update ? update->rowToSelect : 999;
+    }
+
     TempFolder folder;
     std::string dataFolder = folder.path() + "/";
     BoundedWait wait{200ms};
@@ -54,20 +69,22 @@ TEST_F(RegisterBookTest, SaveSortAndDeleteBehaveAlikeInEveryMember) {
         EXPECT_TRUE(texts(book, wait).empty());
 
         // Equal keys are never exchanged with each other: B1 B2 A ends as A B2 B1.
-        EXPECT_EQ(*book.saveNew(line("B1", 40002.5), SortKey::PayDay, wait), 1u);
-        EXPECT_EQ(*book.saveNew(line("B2", 40002.5), SortKey::PayDay, wait), 2u);
-        EXPECT_EQ(*book.saveNew(line("A", 40001.5), SortKey::PayDay, wait), 3u);
+        EXPECT_EQ(book.saveNew(line("B1", 40002.5), SortKey::PayDay, wait)->rowToSelect, 1u);
+        EXPECT_EQ(book.saveNew(line("B2", 40002.5), SortKey::PayDay, wait)->rowToSelect, 2u);
+        const auto third = book.saveNew(line("A", 40001.5), SortKey::PayDay, wait);
+        EXPECT_EQ(third->rowToSelect, 3u);
+        EXPECT_EQ(third->content, folder.read(std::string(member.fileName))) << "the update is the file as written";
         EXPECT_EQ(texts(book, wait), (Texts{"A", "B2", "B1"}));
 
         // A changed line keeps its number until the sort moves it.
-        ASSERT_TRUE(book.saveChanged(2, line("B2 früher", 40000), SortKey::PayDay, wait));
+        ASSERT_TRUE(book.saveChanged(2, shown(book, 2), line("B2 früher", 40000), SortKey::PayDay, wait));
         EXPECT_EQ(texts(book, wait), (Texts{"B2 früher", "A", "B1"}));
 
-        EXPECT_EQ(*book.erase(3, wait), 2u) << "deleting the last row selects the new last row";
+        EXPECT_EQ(erase(book, 3), 2u) << "deleting the last row selects the new last row";
         EXPECT_EQ(texts(book, wait), (Texts{"B2 früher", "A"}));
-        EXPECT_EQ(*book.erase(1, wait), 1u) << "the row that moved up is selected";
+        EXPECT_EQ(erase(book, 1), 1u) << "the row that moved up is selected";
         EXPECT_EQ(texts(book, wait), (Texts{"A"}));
-        EXPECT_EQ(*book.erase(1, wait), 0u) << "nothing left to select";
+        EXPECT_EQ(erase(book, 1), 0u) << "nothing left to select";
         EXPECT_TRUE(folder.read(std::string(member.fileName)).empty());
     }
 }
@@ -149,15 +166,39 @@ TEST_F(RegisterBookTest, ANewLineIntoAFullRegisterIsRefused) {
     EXPECT_EQ(folder.read("Kredit.dat").size(), kRegisterCapacity * TZahlungRec::kSize);
 }
 
-TEST_F(RegisterBookTest, ALineThatIsNoLongerThereIsReportedAndNothingChanges) {
+TEST_F(RegisterBookTest, ALineMovedOrChangedElsewhereIsNeitherChangedNorDeleted) {
     const RegisterBook book(registerMember("TForm_Rep"), dataFolder);
     ASSERT_TRUE(book.ensureFile());
-    ASSERT_TRUE(book.saveNew(line("a", 40000), SortKey::PayDay, wait));
+    ASSERT_TRUE(book.saveNew(line("a", 40001), SortKey::PayDay, wait));
+    ASSERT_TRUE(book.saveNew(line("b", 40002), SortKey::PayDay, wait));
+    const Bytes shownB = shown(book, 2);
+    // Another workstation saves a line that sorts in front: "b" is now line 3.
+    ASSERT_TRUE(book.saveNew(line("früh", 40000), SortKey::PayDay, wait));
     const Bytes before = folder.read("RepInst.dat");
-    EXPECT_FALSE(book.saveChanged(2, line("b", 40000), SortKey::PayDay, wait));
-    EXPECT_FALSE(book.erase(0, wait));
-    EXPECT_FALSE(book.erase(2, wait));
-    EXPECT_EQ(folder.read("RepInst.dat"), before);
+
+    const auto erased = book.erase(2, shownB, wait);
+    ASSERT_TRUE(erased);
+    EXPECT_TRUE(erased->changedElsewhere);
+    EXPECT_EQ(erased->rowToSelect, 3u) << "the line the user chose, at its new place";
+    EXPECT_EQ(erased->content, before);
+    const auto changed = book.saveChanged(2, shownB, line("b neu", 40002), SortKey::PayDay, wait);
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(changed->changedElsewhere);
+    for (const std::int64_t number : {0, 4}) {
+        const auto outside = book.erase(number, shownB, wait);
+        ASSERT_TRUE(outside);
+        EXPECT_TRUE(outside->changedElsewhere);
+    }
+    EXPECT_EQ(folder.read("RepInst.dat"), before) << "nothing was written";
+
+    // Changed in place elsewhere (same position, other bytes): gone for the window.
+    const Bytes shownA = shown(book, 2);
+    ASSERT_TRUE(book.saveChanged(2, shownA, line("a anders", 40001), SortKey::PayDay, wait));
+    const auto stale = book.erase(2, shownA, wait);
+    ASSERT_TRUE(stale);
+    EXPECT_TRUE(stale->changedElsewhere);
+    EXPECT_EQ(stale->rowToSelect, 0u);
+    EXPECT_EQ(texts(book, wait), (Texts{"früh", "a anders", "b"}));
 }
 
 TEST_F(RegisterBookTest, AFileThatVanishedGivesAMessageInsteadOfAWait) {
@@ -169,20 +210,22 @@ TEST_F(RegisterBookTest, AFileThatVanishedGivesAMessageInsteadOfAWait) {
     EXPECT_FALSE(fileExists(book.path())) << "saving never creates the file";
 }
 
-TEST(RegisterDefaultSortKey, FollowsTheAccountingMethod) {
+TEST(RegisterOpeningSorts, FollowTheAccountingMethod) {
+    using Keys = std::vector<SortKey>;
     const struct {
         bool accrual, cashBasis;
-        std::optional<SortKey> key;
+        Keys keys;
     } cases[] = {
-        {true, false, SortKey::DocumentDate},
-        {false, true, SortKey::PayDay},
-        {false, false, std::nullopt},
+        {true, false, {SortKey::DocumentDate}},
+        {false, true, {SortKey::PayDay}},
+        {false, false, {}},
+        {true, true, {SortKey::PayDay, SortKey::DocumentDate}},  // both flags: two sorts, the document date last
     };
     for (const auto& c : cases) {
         TIniRec settings;
         settings.Bilanzrecht = c.accrual;
         settings.EUeR = c.cashBasis;
-        EXPECT_EQ(defaultSortKey(settings), c.key);
+        EXPECT_EQ(openingSortKeys(settings), c.keys);
     }
 }
 

@@ -30,10 +30,30 @@ namespace {
 
 const double kToday = dayNumberOf(2024, 6, 14);
 
-// Types over the whole text, as a user who selected it first.
-void typeOver(QLineEdit* field, const QString& text) {
-    field->selectAll();
-    QTest::keyClicks(field, text);
+// Types into a field as a user does: Tab into it (which selects its text, so
+// typing replaces it), then the keys. The conversions of the cash book depend on
+// which field has the focus, so the window must be the active one.
+void typeOver(QWidget* field, const QString& text) {
+    QWidget* window = field->window();
+    if (!window->isActiveWindow()) {
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window)) qFatal("window not active");
+    }
+    field->setFocus(Qt::TabFocusReason);
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(field, c.toLatin1());
+        else  // keys beyond ASCII (ü) arrive as text
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Chooses a list item with the cursor keys, as a user does.
+void chooseItem(QComboBox* list, const QString& text) {
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < list->count() && list->currentText() != text; ++i) QTest::keyClick(list, Qt::Key_Down);
+    if (list->currentText() != text) qFatal("no item %s", qPrintable(text));
 }
 
 // Runs `action` on the modal window of that name once its event loop runs; a
@@ -89,6 +109,15 @@ struct CashFixture {
         if (!records) qFatal("%s", records.error().message.c_str());
         return *records;
     }
+    void clickRow(int r) const {
+        const QRect cell = grid()->visualRect(grid()->model()->index(r, 3));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QStringList row(int r) const {
+        QStringList texts;
+        for (int c = 0; c < grid()->gridModel().columnCount(); ++c) texts << grid()->cell(r, c);
+        return texts;
+    }
     QStringList column(int c) const {
         QStringList texts;
         for (int r = 0; r < grid()->rowCount(); ++r) texts << grid()->cell(r, c);
@@ -111,9 +140,9 @@ struct CashFixture {
     void typeMovement(const QString& kindText, const QString& description, const QString& amount,
                       const QString& vatText, double payDay) {
         button("BitBtn_new")->click();
-        kind()->setCurrentIndex(kind()->findText(kindText));
-        child<QLineEdit>("Edit_Kommentar")->setText(description);
-        if (!vatText.isEmpty()) typeOver(vat()->lineEdit(), vatText);
+        chooseItem(kind(), kindText);
+        typeOver(child<QLineEdit>("Edit_Kommentar"), description);
+        if (!vatText.isEmpty()) typeOver(vat(), vatText);
         typeOver(net(), amount);
         child<DateField>("DTP_Date")->setDayNumber(payDay);
         child<DateField>("DTP_Datum")->setDayNumber(payDay);
@@ -143,7 +172,7 @@ private slots:
         QCOMPARE(records[0].Beschreibung, std::string("Anfangs-Bestand"));
         QCOMPARE(records[0].Zahltag, kToday);
         QCOMPARE(f.grid()->rowCount(), 2);
-        QCOMPARE(f.grid()->table().row(0),
+        QCOMPARE(f.row(0),
                  (QStringList{"1", "-", "-", "Anfangs-Bestand", "-", "-", "-", "-", "14.06.2024", "0,00"}));
         QCOMPARE(f.grid()->cell(1, 0), QString());
         QCOMPARE(f.grid()->selectedRow(), 1);
@@ -168,8 +197,8 @@ private slots:
         QVERIFY(!f.inEntryMode());
 
         f.button("BitBtn_new")->click();
-        f.kind()->setCurrentIndex(f.kind()->findText(QStringLiteral("Zugang")));
-        typeOver(f.vat()->lineEdit(), QStringLiteral("0"));
+        chooseItem(f.kind(), QStringLiteral("Zugang"));
+        typeOver(f.vat(), QStringLiteral("0"));
         typeOver(f.gross(), QStringLiteral("50"));
         QCOMPARE(f.net()->text(), QStringLiteral("50,00"));
         f.child<DateField>("DTP_Datum")->setDayNumber(kToday + 2);
@@ -183,7 +212,7 @@ private slots:
         f.button("BitBtn_save")->click();
 
         QCOMPARE(f.column(9), (QStringList{"500,00", "381,00", "431,00", "631,00"}));
-        QCOMPARE(f.grid()->table().row(3), (QStringList{"4", "17.06.2024", "Zugang Giro", "von der Bank", "200,00", "-",
+        QCOMPARE(f.row(3), (QStringList{"4", "17.06.2024", "Zugang Giro", "von der Bank", "200,00", "-",
                                                         "-", "-", "17.06.2024", "631,00"}));
         QCOMPARE(f.grid()->selectedRow(), 3);
         const auto records = f.stored();
@@ -204,25 +233,58 @@ private slots:
         QVERIFY(f.app.platform.messages().empty());
     }
 
+    // Net and gross convert each other whenever their text changes, also when a
+    // conversion sets it, unless the target field has the focus.
+    void theAmountsConvertWhileTyping_data() {
+        QTest::addColumn<QStringList>("typed");  // field name, text, field name, text, ...
+        QTest::addColumn<QStringList>("fields");  // net, VAT and gross texts afterwards
+        QTest::addColumn<QStringList>("grid");    // net, VAT and gross as stored
+        QTest::newRow("net, then VAT") << QStringList{"Edit_Netto", "12,345", "ComboBox_MwSt", "19"}
+                                       << QStringList{"12,35", "19,00", "14,70"} << QStringList{"12,35", "19,00", "14,70"};
+        QTest::newRow("VAT, then net") << QStringList{"ComboBox_MwSt", "19", "Edit_Netto", "12,345"}
+                                       << QStringList{"12,345", "19,00", "14,69"}
+                                       << QStringList{"12,35", "19,00", "14,69"};
+        QTest::newRow("whole net, then VAT") << QStringList{"Edit_Netto", "10", "ComboBox_MwSt", "19"}
+                                             << QStringList{"10,00", "19,00", "11,90"}
+                                             << QStringList{"10,00", "19,00", "11,90"};
+        QTest::newRow("VAT alone") << QStringList{"ComboBox_MwSt", "7"} << QStringList{"0,00", "7,00", "0,00"}
+                                   << QStringList{"0,00", "7,00", "0,00"};
+        QTest::newRow("VAT, then gross") << QStringList{"ComboBox_MwSt", "19", "Edit_Brutto", "119"}
+                                         << QStringList{"100,00", "19,00", "119"}
+                                         << QStringList{"100,00", "19,00", "119,00"};
+        QTest::newRow("net without VAT") << QStringList{"Edit_Netto", "100"} << QStringList{"100", "0,00", "100,00"}
+                                         << QStringList{"100,00", "0,00", "100,00"};
+    }
     void theAmountsConvertWhileTyping() {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, grid);
         CashFixture f;
         f.window->show();
         f.button("BitBtn_new")->click();
-        typeOver(f.vat()->lineEdit(), QStringLiteral("19"));
-        typeOver(f.gross(), QStringLiteral("119"));
-        QCOMPARE(f.net()->text(), QStringLiteral("100,00"));
-        f.gross()->clear();
-        QCOMPARE(f.net()->text(), QStringLiteral("0,00"));
-        f.net()->clear();
-        QTest::keyClicks(f.net(), QStringLiteral("100"));
+        for (int i = 0; i + 1 < typed.size(); i += 2)
+            typeOver(f.child<QWidget>(typed[i].toUtf8().constData()), typed[i + 1]);
+        QCOMPARE((QStringList{f.net()->text(), f.vat()->currentText(), f.gross()->text()}), fields);
+        f.button("BitBtn_save")->click();
+        QVERIFY(!f.inEntryMode());
+        QCOMPARE(f.row(1).mid(5, 3), grid);
+        QVERIFY(f.app.platform.messages().empty());
+    }
+
+    void anEmptiedRateCountsAsZeroAndANonNumberIsRefused() {
+        CashFixture f;
+        f.window->show();
+        f.button("BitBtn_new")->click();
+        typeOver(f.vat(), QStringLiteral("19"));
+        typeOver(f.net(), QStringLiteral("100"));
         QCOMPARE(f.gross()->text(), QStringLiteral("119,00"));
-        f.vat()->setEditText(QString());
+        typeOver(f.vat(), {});
+        QTest::keyClick(f.vat(), Qt::Key_Backspace);
         QCOMPARE(f.vat()->currentText(), QStringLiteral("0,00"));  // an empty rate counts as 0,00
         QCOMPARE(f.gross()->text(), QStringLiteral("100,00"));
 
         // A lone comma is no number: the message names the field, which keeps its text.
-        f.net()->clear();
-        QTest::keyClicks(f.net(), QStringLiteral(","));
+        typeOver(f.net(), QStringLiteral(","));
         QCOMPARE(f.app.platform.lastMessage().text,
                  QStringLiteral("Das Feld \"Betrag / Netto €\" enthält keine gültige Zahl:\r',' ist kein gültiger "
                                 "Gleitkommawert"));
@@ -267,13 +329,14 @@ private slots:
         f.window->show();
         f.saveMovement(QStringLiteral("Zugang"), QStringLiteral("Verkauf"), QStringLiteral("12,345"),
                        QStringLiteral("19"), kToday);
-        QCOMPARE(f.grid()->table().row(1).mid(4, 4), (QStringList{"-", "12,35", "19,00", "14,69"}));
+        QCOMPARE(f.row(1).mid(4, 4), (QStringList{"-", "12,35", "19,00", "14,69"}));
         f.button("BitBtn_change")->click();
         QCOMPARE(f.kind()->currentText(), QStringLiteral("Zugang"));
         QCOMPARE(f.child<QLineEdit>("Edit_Kommentar")->text(), QStringLiteral("Verkauf"));
         QCOMPARE(f.vat()->currentText(), QStringLiteral("19,00"));
-        QCOMPARE(f.gross()->text(), QStringLiteral("14,69"));
+        // The gross text 14,69 converts back to 12,34, which converts on to 14,68.
         QCOMPARE(f.net()->text(), QStringLiteral("12,34"));
+        QCOMPARE(f.gross()->text(), QStringLiteral("14,68"));
         f.button("BitBtn_save")->click();
         QCOMPARE(f.stored().at(1).Netto, 12.34f);
         QCOMPARE(f.grid()->selectedRow(), 1);
@@ -288,7 +351,7 @@ private slots:
         QCOMPARE(f.gross()->text(), QStringLiteral("-"));
         QVERIFY(!f.gross()->isEnabled());
         QVERIFY(!f.vat()->isEnabled());
-        f.net()->setText(QStringLiteral("250"));
+        typeOver(f.net(), QStringLiteral("250"));
         f.button("BitBtn_save")->click();
         QVERIFY(f.app.platform.messages().empty());
         QCOMPARE(f.stored().at(1).Einlage, 250.0f);
@@ -301,8 +364,13 @@ private slots:
         for (int i = 1; i <= 2; ++i)
             f.saveMovement(QStringLiteral("Abgang"), QStringLiteral("M%1").arg(i), QStringLiteral("10"),
                            QStringLiteral("0"), kToday + i);
-        f.grid()->setCurrentRow(0);
-        QCOMPARE(f.grid()->selectedRow(), 1);  // the opening row cannot be selected
+        QCOMPARE(f.grid()->selectedRow(), 2);
+        f.clickRow(1);
+        QCOMPARE(f.grid()->selectedRow(), 1);
+        // The opening row cannot be chosen: a click on it leaves the highlight where it was.
+        f.clickRow(0);
+        QCOMPARE(f.grid()->selectedRow(), 1);
+        QVERIFY(f.grid()->selectionModel()->isRowSelected(1, {}));
 
         f.app.platform.queueAnswer(MessageAnswer::Yes);
         f.button("BitBtn_erase")->click();

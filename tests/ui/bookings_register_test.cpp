@@ -150,9 +150,9 @@ private slots:
         QVERIFY(std::filesystem::exists(f.path()));
         QCOMPARE(std::filesystem::file_size(f.path()), std::uintmax_t{0});
         StringGrid* grid = f.grid();
-        QCOMPARE(grid->table().columnCount(), static_cast<int>(f.member.columns.size()));
+        QCOMPARE(grid->gridModel().columnCount(), static_cast<int>(f.member.columns.size()));
         for (std::size_t c = 0; c < f.member.columns.size(); ++c) {
-            QCOMPARE(grid->table().headerData(static_cast<int>(c), Qt::Horizontal, Qt::DisplayRole).toString(),
+            QCOMPARE(grid->gridModel().headerData(static_cast<int>(c), Qt::Horizontal, Qt::DisplayRole).toString(),
                      qt(f.member.columns[c].title));
             QCOMPARE(grid->columnWidth(static_cast<int>(c)), f.member.columns[c].width);
         }

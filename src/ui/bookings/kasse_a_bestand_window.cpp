@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 
 #include "bookings/cash_book.h"
+#include "bookings/register_amounts.h"
 #include "store/settings.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
+#include "ui/platform/prompting_file_wait.h"
 #include "ui/widgets/amount_field.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
@@ -54,25 +56,33 @@ void TForm_Kasse_A_Bestand::showEvent(QShowEvent* event) {
 
 void TForm_Kasse_A_Bestand::FormActivate() {
     date_->setDayNumber(context_.clock.today());
+    amount_->clear();
+    date_->setFocus(Qt::OtherFocusReason);
     auto folder = VZ_lesen(context_.programFolder);
     if (!folder) return showError(folder.error().message);
-    const auto opening = CashBook(*folder).readOpening(context_.platform.fileWait());
+    // The first read waits for a busy file without the hourglass.
+    PromptingFileWait withoutHourglass(context_.platform, std::chrono::seconds(3), WaitCursor::Unchanged);
+    const auto opening = CashBook(*folder).readOpening(withoutHourglass);
     if (!opening) return showError(opening.error().message);
     date_->setDayNumber(opening->Zahltag);
     amount_->setText(amountText(opening->Kassenstand));
 }
 
 void TForm_Kasse_A_Bestand::BitBtn_OKClick() {
-    const auto amount = readAmountField(amount_, QStringLiteral("Anfangs-Bestand in €"), EmptyAmount::Zero);
-    if (!amount) {
-        showError(amount.error().message);
+    const QString label = QStringLiteral("Anfangs-Bestand in €");
+    auto amount = readAmountField(amount_, label, EmptyAmount::Zero);
+    Expected<float> balance = amount ? checkedSingle(label.toStdString(), amount_->text().toStdString(),
+                                                     static_cast<float>(*amount))
+                                     : Expected<float>(amount.error());
+    if (!balance) {
+        showError(balance.error().message);
         amount_->setFocus(Qt::OtherFocusReason);
         return;
     }
     auto folder = VZ_lesen(context_.programFolder);
     if (!folder) return showError(folder.error().message);
     const auto outcome =
-        CashBook(*folder).saveOpening(date_->dayNumber(), static_cast<float>(*amount), context_.platform.fileWait());
+        CashBook(*folder).saveOpening(date_->dayNumber(), *balance, context_.platform.fileWait());
     if (!outcome) return showError(outcome.error().message);
     if (*outcome == CashBook::OpeningOutcome::LaterThanFirstMovement) {
         showError(std::string(kOpeningAfterMovementMessage));

@@ -13,21 +13,24 @@
 #include <algorithm>
 #include <climits>
 
+#include "bookings/booking_texts.h"
 #include "core/date.h"
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
 #include "ui/bookings/grid_number.h"
 #include "ui/bookings/grid_over_panel.h"
-#include "ui/bookings/grid_texts.h"
 #include "ui/bookings/kasse_a_bestand_window.h"
 #include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
-#include "ui/widgets/grid_cell_delegate.h"
+#include "ui/widgets/amount_field.h"
 #include "ui/widgets/date_field.h"
+#include "ui/widgets/grid_cell_delegate.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/record_grid_model.h"
 #include "ui/widgets/string_grid.h"
+#include "ui/widgets/typing_limit.h"
 
 namespace solvendix::ui {
 namespace {
@@ -35,8 +38,11 @@ namespace {
 constexpr int kBrowseHeight = 321;
 constexpr int kEntryHeight = 245;
 constexpr int kLastRow = INT_MAX;
-
-enum Column { kNumber, kDate, kKind, kDescription, kDeposit, kNet, kVat, kGross, kPayDay, kBalance, kColumns };
+constexpr int kFirstMovementRow = 2;
+// Net and gross convert each other as their texts change; this many nested
+// conversions end a chain that would not settle.
+constexpr int kMaxConversionDepth = 16;
+constexpr int kDescriptionTypingLimit = 80;
 
 const std::vector<GridColumn> kGridColumns = {
     {QStringLiteral("lfd.Nr."), 40}, {QStringLiteral("Datum"), 65},
@@ -54,13 +60,21 @@ int gridWidth() {
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QStringList rowOf(const std::vector<std::string>& texts, GridTexts& shared) {
-    QStringList row;
-    row.reserve(static_cast<qsizetype>(texts.size()));
-    for (std::size_t c = 0; c < texts.size(); ++c)
-        row << (c == kNumber || c == kDescription || c == kBalance ? QString::fromStdString(texts[c])
-                                                                   : shared(texts[c]));
-    return row;
+int cellColumn(CashColumn column) { return static_cast<int>(column); }
+
+// The grid formats a cell from its record only when it is shown; the opening
+// record stands fixed in the first row.
+RecordGridModel* cashModel(QObject* parent) {
+    auto* model = new RecordGridModel(
+        columnTitles(kGridColumns), TKasseRec::kSize,
+        [](ByteView record, std::size_t position, int column) {
+            return cashCellText(decodeRecord<TKasseRec>(record), position == 0, static_cast<CashColumn>(column));
+        },
+        parent);
+    model->setFilter(cashRecordShown);
+    model->setFixedRows(1);
+    model->setMinimumRows(2);  // the opening record and one empty movement row
+    return model;
 }
 
 // The opening record's row stands fixed under the titles: drawn like them and
@@ -72,6 +86,7 @@ public:
         if (index.row() != 0) return GridCellDelegate::paint(painter, option, index);
         QStyleOptionViewItem fixed = option;
         fixed.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        fixed.state |= QStyle::State_Enabled;  // fixed, not disabled: drawn in the normal text colour
         painter->fillRect(option.rect, option.palette.button());
         painter->setPen(option.palette.mid().color());
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
@@ -98,6 +113,8 @@ void TForm_Kasse::buildWindow() {
     auto* gridArea = new GridOverPanel(gridWidth(), kBrowseHeight, kEntryHeight, this);
     QWidget* entryPanel = buildEntryPanel(gridArea);
     grid_ = new StringGrid(kGridColumns, gridArea);
+    model_ = cashModel(this);
+    grid_->setGridModel(model_);
     grid_->setObjectName(QStringLiteral("StringGrid_Kasse"));
     grid_->setItemDelegate(new FixedRowDelegate(grid_));
     useCompactFont(grid_);
@@ -106,11 +123,7 @@ void TForm_Kasse::buildWindow() {
     grid_->horizontalHeader()->setFont(bold);
     gridArea->place(grid_, entryPanel, documentDate_);
     connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
-        if (row == 0 && grid_->rowCount() > 1) {
-            grid_->setCurrentRow(1);  // the opening record cannot be selected
-        } else if (row > 0 && buttons_->browsing()) {
-            row_ = row + 1;
-        }
+        if (row > 0 && buttons_->browsing()) row_ = row + 1;
     });
     layout->addWidget(gridArea);
     layout->addWidget(buildButtons(*gridArea));
@@ -130,7 +143,7 @@ QWidget* TForm_Kasse::buildEntryPanel(QWidget* parent) {
     for (const auto kind : cashKinds()) kind_->addItem(qt(kind));
     description_ = new QLineEdit(panel);
     description_->setObjectName(QStringLiteral("Edit_Kommentar"));
-    description_->setMaxLength(80);
+    limitTyping(description_, kDescriptionTypingLimit);
     vat_ = new QComboBox(panel);
     vat_->setObjectName(QStringLiteral("ComboBox_MwSt"));
     vat_->setEditable(true);
@@ -175,12 +188,13 @@ QWidget* TForm_Kasse::buildEntryPanel(QWidget* parent) {
     setTabOrder(net_, gross_);
     setTabOrder(gross_, payDay_);
 
+    // The amounts convert whenever their text changes, also when the window sets
+    // it; the VAT and kind lists react to the user only (typing or choosing).
     connect(net_, &QLineEdit::textChanged, this, &TForm_Kasse::NettoInBrutto);
-    connect(vat_, &QComboBox::editTextChanged, this, &TForm_Kasse::NettoInBrutto);
     connect(gross_, &QLineEdit::textChanged, this, &TForm_Kasse::BruttoInNetto);
-    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
-        if (!quiet_) ComboBox_ArtChange();
-    });
+    connect(vat_->lineEdit(), &QLineEdit::textEdited, this, &TForm_Kasse::NettoInBrutto);
+    connect(vat_, &QComboBox::activated, this, &TForm_Kasse::NettoInBrutto);
+    connect(kind_, &QComboBox::activated, this, &TForm_Kasse::ComboBox_ArtChange);
     return panel;
 }
 
@@ -223,50 +237,62 @@ void TForm_Kasse::clearVat() {
 
 bool TForm_Kasse::isFromBank() const { return kind_->currentText() == qt(kCashFromBank); }
 
-void TForm_Kasse::setTextQuietly(QLineEdit* field, const QString& text) {
-    if (field->text() != text) field->setText(text);
-}
-
 // --- grid ----------------------------------------------------------------------------
 
 void TForm_Kasse::selectRow(int row) {
-    row_ = std::clamp(row, 2, std::max(2, grid_->rowCount()));
+    row_ = std::clamp(row, kFirstMovementRow, std::max(kFirstMovementRow, grid_->rowCount()));
     grid_->setCurrentRow(row_ - 1);
 }
 
-bool TForm_Kasse::movementSelected() const {
-    return row_ >= 2 && row_ <= grid_->rowCount() && !grid_->cell(row_ - 1, kNumber).isEmpty();
+int TForm_Kasse::selectedMovementRow() const {
+    const int row = grid_->selectedRow();
+    return row >= 1 && !model_->recordOfRow(row).empty() ? row + 1 : 0;
 }
 
 std::int64_t TForm_Kasse::selectedNumber() { return runningNumber(*grid_, row_ - 1, context_.platform, this); }
 
+void TForm_Kasse::showContent(Bytes content) {
+    model_->setContent(std::move(content));
+    // With only the opening record there is nothing to change, delete or print.
+    const bool movements = model_->content().size() / TKasseRec::kSize > 1;
+    if (!buttons_->browsing()) return;
+    buttons_->changeButton()->setEnabled(movements);
+    buttons_->eraseButton()->setEnabled(movements);
+    printButton_->setEnabled(movements && windowFactory(QStringLiteral("TForm_Kasse_drucken")) != nullptr);
+}
+
 void TForm_Kasse::Kasse_anz(int row) {
-    grid_->setRows({});  // the old rows go before the new ones are made
-    std::vector<TKasseRec> records;
+    Bytes content;
     if (auto book = cashBook()) {
-        auto read = book->read(context_.platform.fileWait());
+        auto read = book->readContent(context_.platform.fileWait());
         if (read)
-            records = std::move(*read);
+            content = std::move(*read);
         else
             showError(read.error().message);
     }
-    std::vector<QStringList> rows;
-    rows.reserve(records.size() + 1);
-    GridTexts shared;
-    rows.push_back(records.empty() ? QStringList(kColumns, QString()) : rowOf(cashRowTexts(records[0], true), shared));
-    for (std::size_t k = 1; k < records.size(); ++k)
-        if (isCashKind(records[k].Art)) rows.push_back(rowOf(cashRowTexts(records[k], false), shared));
-    records.clear();
-    records.shrink_to_fit();
-    const bool movements = rows.size() > 1;
-    if (!movements) rows.push_back(QStringList(kColumns, QString()));
-    grid_->setRows(std::move(rows));
-    if (!movements) {
-        buttons_->changeButton()->setEnabled(false);
-        buttons_->eraseButton()->setEnabled(false);
-        printButton_->setEnabled(false);
-    }
+    showContent(std::move(content));
     selectRow(row);
+}
+
+void TForm_Kasse::showUpdate(const Expected<CashUpdate>& update) {
+    if (!update) {
+        showError(update.error().message);
+        Kasse_anz(row_);
+        return;
+    }
+    const bool changedElsewhere = update->outcome == CashUpdate::Outcome::ChangedElsewhere;
+    if (changedElsewhere)
+        if (auto book = cashBook()) showError(changedElsewhereMessage(book->path()));
+    showContent(update->content);
+    if (changedElsewhere && update->rowToSelect < kFirstMovementRow) {
+        selectRow(kFirstMovementRow);
+        grid_->setCurrentRow(-1);  // the movement is gone: nothing stays chosen
+        return;
+    }
+    // The update counts records (1 = the opening record); the grid leaves out
+    // records of unknown kinds.
+    const int row = model_->rowOfPosition(update->rowToSelect - 1);
+    selectRow(row < 0 ? kLastRow : row + 1);
 }
 
 void TForm_Kasse::Kasse_sortieren_und_berechnen() {
@@ -283,22 +309,20 @@ void TForm_Kasse::NettoInBrutto() { convert(net_, gross_, solvendix::NettoInBrut
 void TForm_Kasse::BruttoInNetto() { convert(gross_, net_, solvendix::BruttoInNetto); }
 
 void TForm_Kasse::convert(QLineEdit* source, QLineEdit* target, Conversion conversion) {
-    if (quiet_ || isFromBank() || target->hasFocus()) return;
+    if (isFromBank() || target->hasFocus() || conversionDepth_ >= kMaxConversionDepth) return;
     const auto converted = conversion(source->text().toStdString(), vat_->currentText().toStdString());
     if (!converted) return showError(converted.error().message);
-    quiet_ = true;
     if (vat_->currentText() != QString::fromStdString(converted->vat))
         vat_->setEditText(QString::fromStdString(converted->vat));
-    setTextQuietly(target, QString::fromStdString(converted->result));
-    quiet_ = false;
+    ++conversionDepth_;
+    target->setText(QString::fromStdString(converted->result));  // converts back when it changes
+    --conversionDepth_;
 }
 
 void TForm_Kasse::ComboBox_ArtChange() {
     if (isFromBank()) {
-        quiet_ = true;
         clearVat();
         gross_->clear();
-        quiet_ = false;
         setVatAndGrossEnabled(false);
         return;
     }
@@ -308,79 +332,93 @@ void TForm_Kasse::ComboBox_ArtChange() {
 
 // --- actions -------------------------------------------------------------------------
 
+Expected<TIniRec> TForm_Kasse::openingSettings() const {
+    auto settings = readSettings(context_.programFolder);
+    if (!settings) return settings.error();
+    const CashBook book(dataFolderOf(*settings));
+    if (auto created = book.ensureFile(context_.clock.today(), context_.platform.fileWait()); !created)
+        return created.error();
+    return settings;
+}
+
+int TForm_Kasse::exec() {
+    if (const auto settings = openingSettings(); !settings) {
+        context_.platform.showMessage(parentWidget(), MessageKind::Error, QString::fromStdString(settings.error().message));
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
 void TForm_Kasse::FormActivate() {
     enterBrowseMode();
-    auto settings = readSettings(context_.programFolder);
+    auto settings = openingSettings();
     if (!settings) return showUnavailable(settings.error().message);
-    quiet_ = true;
     vat_->clear();
     vat_->addItem(QString::fromStdString(settings->MwStRegulaer));
     vat_->addItem(QString::fromStdString(settings->MwStErmaessigt));
-    quiet_ = false;
-    if (auto created = CashBook(dataFolderOf(*settings)).ensureFile(context_.clock.today(), context_.platform.fileWait()); !created)
-        return showUnavailable(created.error().message);
-    Kasse_anz(2);
+    Kasse_anz(kFirstMovementRow);
 }
 
 void TForm_Kasse::showUnavailable(const std::string& message) {
     showError(message);
-    std::vector<QStringList> rows(2, QStringList(kColumns, QString()));
-    grid_->setRows(std::move(rows));
+    model_->setContent({});
     buttons_->setActionsEnabled(false);
 }
 
 void TForm_Kasse::BitBtn_newClick() {
     if (!buttons_->browsing()) return;
-    quiet_ = true;
     kind_->setCurrentIndex(0);
-    description_->clear();
-    if (!net_->text().isEmpty()) {
-        net_->clear();
-        gross_->setText(QStringLiteral("0,00"));
-    }
+    clearTypedText(description_);
+    net_->clear();  // a net text that goes converts the gross amount to 0,00
     setVatAndGrossEnabled(true);
     clearVat();
     documentDate_->setDayNumber(context_.clock.today());
     payDay_->setDayNumber(context_.clock.today());
-    quiet_ = false;
     buttons_->enterEntry(EntryMode::New, buttons_->newButton());
 }
 
 void TForm_Kasse::BitBtn_changeClick() {
-    if (!buttons_->browsing() || !movementSelected()) return;
-    const auto cell = [this](int column) { return grid_->cell(row_ - 1, column); };
-    quiet_ = true;
-    if (const auto day = parseDate(cell(kDate).toStdString())) documentDate_->setDayNumber(*day);
-    kind_->setCurrentIndex(kind_->findText(cell(kKind), Qt::MatchExactly));
-    description_->setText(cell(kDescription));
+    if (!buttons_->browsing() || selectedMovementRow() == 0) return;
+    row_ = selectedMovementRow();
+    const auto cell = [this](CashColumn column) { return model_->cell(row_ - 1, cellColumn(column)); };
+    if (const auto day = parseDate(cell(CashColumn::Date).toStdString())) documentDate_->setDayNumber(*day);
+    kind_->setCurrentIndex(kind_->findText(cell(CashColumn::Kind), Qt::MatchExactly));
+    showStoredText(description_, cell(CashColumn::Description));
     clearVat();
-    vat_->setCurrentIndex(vat_->findText(cell(kVat), Qt::MatchExactly));
+    vat_->setCurrentIndex(vat_->findText(cell(CashColumn::Vat), Qt::MatchExactly));
+    // Every text set here converts as typing would: the net amount ends as the
+    // gross amount converted back.
     gross_->clear();
     if (isFromBank()) {
-        net_->setText(cell(kDeposit));
+        net_->setText(cell(CashColumn::Deposit));
         clearVat();
         setVatAndGrossEnabled(false);
-        gross_->setText(cell(kGross));
     } else {
-        net_->setText(cell(kNet));
+        net_->setText(cell(CashColumn::Net));
         setVatAndGrossEnabled(true);
-        vat_->setEditText(cell(kVat));
-        gross_->setText(cell(kGross));
-        // As typed into the gross field: the net amount follows from the gross one.
-        if (const auto back = solvendix::BruttoInNetto(cell(kGross).toStdString(), cell(kVat).toStdString()))
-            net_->setText(QString::fromStdString(back->result));
+        vat_->setEditText(cell(CashColumn::Vat));
     }
-    if (const auto day = parseDate(cell(kPayDay).toStdString())) payDay_->setDayNumber(*day);
-    quiet_ = false;
+    gross_->setText(cell(CashColumn::Gross));
+    if (const auto day = parseDate(cell(CashColumn::PayDay).toStdString())) payDay_->setDayNumber(*day);
     buttons_->enterEntry(EntryMode::Change, buttons_->changeButton());
 }
 
 void TForm_Kasse::BitBtn_saveClick() {
     if (buttons_->browsing()) return;
-    quiet_ = true;
-    if (net_->text().isEmpty()) net_->setText(QStringLiteral("0,00"));
-    if (!isFromBank() && vat_->currentText().isEmpty()) vat_->setEditText(QStringLiteral("0,00"));
-    quiet_ = false;
+    auto book = cashBook();
+    if (!book) return;
+    // The payment day is checked first, before the amounts are read.
+    const auto opening = book->readOpening(context_.platform.fileWait());
+    if (!opening) return showError(opening.error().message);
+    if (payDayBeforeOpening(payDay_->dayNumber(), *opening)) {
+        showError(std::string(kPayDayBeforeOpeningMessage));
+        payDay_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ++conversionDepth_;  // filling in "0,00" is no typing
+    fillEmptyAmount(net_);
+    if (!isFromBank()) fillEmptyAmount(vat_->lineEdit());
+    --conversionDepth_;
     CashEntry entry;
     entry.documentDate = documentDate_->dayNumber();
     entry.kind = kind_->currentText().toStdString();
@@ -395,33 +433,36 @@ void TForm_Kasse::BitBtn_saveClick() {
             ->setFocus(Qt::OtherFocusReason);
         return;
     }
-    auto book = cashBook();
-    if (!book) return;
     std::optional<std::int64_t> number;
-    if (buttons_->mode() == EntryMode::Change) number = selectedNumber();
-    const auto outcome = book->save(number, *movement, context_.platform.fileWait());
-    if (!outcome) return showError(outcome.error().message);
-    if (*outcome == CashBook::SaveOutcome::PayDayBeforeOpening) {
+    Bytes shown;
+    if (buttons_->mode() == EntryMode::Change) {
+        number = selectedNumber();
+        const ByteView record = model_->recordOfRow(row_ - 1);
+        shown.assign(record.begin(), record.end());
+    }
+    const auto update = book->save(number, shown, *movement, context_.platform.fileWait());
+    if (update && update->outcome == CashUpdate::Outcome::PayDayBeforeOpening) {
         showError(std::string(kPayDayBeforeOpeningMessage));
         payDay_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const bool wasNew = buttons_->mode() == EntryMode::New;
+    if (!update) return showError(update.error().message);
     enterBrowseMode();
-    Kasse_anz(wasNew ? kLastRow : row_);
+    showUpdate(update);
 }
 
 void TForm_Kasse::BitBtn_eraseClick() {
-    if (!buttons_->browsing() || !movementSelected()) return;
-    const MessageAnswer answer = context_.platform.showMessage(
-        this, MessageKind::Confirmation, QStringLiteral("ausgewählte Kostenstelle löschen ?"), MessageButtons::YesNo);
+    if (!buttons_->browsing() || selectedMovementRow() == 0) return;
+    row_ = selectedMovementRow();
+    const MessageAnswer answer = context_.platform.showMessage(this, MessageKind::Confirmation, qt(kDeleteQuestion),
+                                                               MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
     auto book = cashBook();
     if (!book) return;
     const std::int64_t number = selectedNumber();
-    const auto row = book->erase(number, context_.platform.fileWait());
-    if (!row) showError(row.error().message);
-    Kasse_anz(row ? static_cast<int>(*row) : row_);
+    const ByteView record = model_->recordOfRow(row_ - 1);
+    const Bytes shown(record.begin(), record.end());
+    showUpdate(book->erase(number, shown, context_.platform.fileWait()));
 }
 
 void TForm_Kasse::BitBtn_AnfangClick() {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bookings/cash_book.h"
+#include "store/settings.h"
 #include "ui/app/app_context.h"
 
 class QComboBox;
@@ -21,6 +22,7 @@ namespace solvendix::ui {
 
 class DateField;
 class GridOverPanel;
+class RecordGridModel;
 class RegisterButtonRow;
 class StringGrid;
 class TForm_Kasse_A_Bestand;
@@ -31,6 +33,9 @@ class TForm_Kasse final : public QDialog {
 public:
     explicit TForm_Kasse(const AppContext& context, QWidget* parent = nullptr);
 
+    // Opens the window modally, unless its settings or file cannot be had: then
+    // the reason is shown and the window does not appear at all.
+    int exec() override;
     void FormActivate();
     // Refills the grid and selects the given row (1 is the opening record, the
     // movements start at 2; rows past the end select the last one).
@@ -59,11 +64,16 @@ private:
     void clearVat();
     bool isFromBank() const;
     std::int64_t selectedNumber();
-    bool movementSelected() const;
-    void setTextQuietly(QLineEdit* field, const QString& text);
+    // The highlighted movement row (2 = first movement); 0 when none is.
+    int selectedMovementRow() const;
     // The live conversion both ways: `target` follows `source` and the VAT rate.
+    // Setting the target's text runs the conversion back, as typing would.
     using Conversion = Expected<CashConversion> (*)(std::string_view, std::string_view);
     void convert(QLineEdit* source, QLineEdit* target, Conversion conversion);
+    // Shows the file's content in the grid and switches the buttons that need a movement.
+    void showContent(Bytes content);
+    void showUpdate(const Expected<CashUpdate>& update);
+    Expected<TIniRec> openingSettings() const;
 
     std::optional<CashBook> cashBook();
     // Shows why the cash book cannot be used and leaves only "&Schließen".
@@ -72,9 +82,11 @@ private:
 
     const AppContext& context_;
     int row_ = 2;
-    bool quiet_ = false;  // set while the window fills fields itself: no conversions then
+    int conversionDepth_ = 0;  // conversions started by conversions
+
 
     StringGrid* grid_ = nullptr;
+    RecordGridModel* model_ = nullptr;
     DateField* documentDate_ = nullptr;
     QComboBox* kind_ = nullptr;
     QLineEdit* description_ = nullptr;

@@ -13,18 +13,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "bookings/booking_texts.h"
 #include "core/date.h"
 #include "store/settings.h"
 #include "ui/bookings/grid_number.h"
 #include "ui/bookings/grid_over_panel.h"
-#include "ui/bookings/grid_texts.h"
 #include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
+#include "ui/widgets/amount_field.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/record_grid_model.h"
 #include "ui/widgets/string_grid.h"
+#include "ui/widgets/typing_limit.h"
 
 namespace solvendix::ui {
 namespace {
@@ -37,10 +40,18 @@ std::vector<GridColumn> gridColumns(const RegisterMember& member) {
     return columns;
 }
 
-QStringList emptyRow(const RegisterMember& member) {
-    QStringList row;
-    for (std::size_t i = 0; i < member.columns.size(); ++i) row << QString();
-    return row;
+// The grid formats a cell from its record only when it is shown.
+RecordGridModel* recordModel(const RegisterMember& member, QObject* parent) {
+    const RegisterBook layout(member, {});
+    auto* model = new RecordGridModel(columnTitles(gridColumns(member)), layout.recordSize(),
+                                      [layout](ByteView record, std::size_t, int column) {
+                                          const RegisterValue value =
+                                              layout.member().columns[static_cast<std::size_t>(column)].value;
+                                          return cellText(layout.lineOf(record), value);
+                                      },
+                                      parent);
+    model->setMinimumRows(1);  // an empty file shows one empty row
+    return model;
 }
 
 }  // namespace
@@ -63,6 +74,8 @@ void RegisterWindow::buildWindow() {
     auto* gridArea = new GridOverPanel(member_.gridWidth, member_.browseHeight, member_.entryHeight, this);
     QWidget* entryPanel = buildEntryPanel(gridArea);
     grid_ = new StringGrid(gridColumns(member_), gridArea);
+    model_ = recordModel(member_, this);
+    grid_->setGridModel(model_);
     grid_->setObjectName(qt(member_.gridName));
     useCompactFont(grid_, member_.rowHeight);
     gridArea->place(grid_, entryPanel, firstEntryWidget());
@@ -114,7 +127,7 @@ QWidget* RegisterWindow::buildEntryPanel(QWidget* parent) {
                 control.widget = control.edit;
                 break;
         }
-        if (control.edit && field.typingLimit > 0) control.edit->setMaxLength(field.typingLimit);
+        if (control.edit && field.typingLimit > 0) limitTyping(control.edit, field.typingLimit);
         control.widget->setObjectName(qt(field.name));
         colourOnFocus(control.widget);
         auto* label = new QLabel(qt(field.label), panel);
@@ -180,48 +193,50 @@ void RegisterWindow::selectRow(int row) {
 
 int RegisterWindow::selectedRow() const {
     const int row = grid_->selectedRow();
-    return row < 0 ? 0 : row + 1;
+    return row < 0 || model_->recordOfRow(row).empty() ? 0 : row + 1;
 }
 
 std::int64_t RegisterWindow::selectedNumber() { return runningNumber(*grid_, row_ - 1, context_.platform, this); }
 
-void RegisterWindow::fillGrid(int row) {
-    grid_->setRows({});  // the old rows go before the new ones are made
-    std::optional<std::vector<RegisterLine>> lines;
-    if (auto registerBook = book()) {
-        auto read = registerBook->read(context_.platform.fileWait());
-        if (read)
-            lines = std::move(*read);
-        else
-            showError(read.error().message);
-    }
-    if (!lines || lines->empty() || row == 0) {
-        std::vector<QStringList> rows;
-        rows.push_back(emptyRow(member_));
-        grid_->setRows(std::move(rows));
+void RegisterWindow::showContent(Bytes content, int row) {
+    model_->setContent(std::move(content));
+    const int count = model_->recordRows();
+    if (count == 0 || row == 0) {
         selectRow(1);
         buttons_->changeButton()->setEnabled(false);
         buttons_->eraseButton()->setEnabled(false);
         return;
     }
-    std::vector<QStringList> rows;
-    rows.reserve(lines->size());
-    GridTexts shared;
-    for (const RegisterLine& line : *lines) {
-        QStringList cells;
-        cells.reserve(static_cast<qsizetype>(member_.columns.size()));
-        for (const auto& column : member_.columns) {
-            const bool unique = column.value == RegisterValue::Number || column.value == RegisterValue::Comment;
-            const std::string text = cellText(line, column.value);
-            cells << (unique ? QString::fromStdString(text) : shared(text));
-        }
-        rows.push_back(std::move(cells));
-    }
-    lines.reset();
-    const int count = static_cast<int>(rows.size());
-    grid_->setRows(std::move(rows));
     buttons_->setActionsEnabled(true);
     selectRow(std::clamp(row, 1, count));
+}
+
+void RegisterWindow::fillGrid(int row) {
+    Bytes content;
+    if (auto registerBook = book()) {
+        auto read = registerBook->readContent(context_.platform.fileWait());
+        if (read)
+            content = std::move(*read);
+        else
+            showError(read.error().message);
+    }
+    showContent(std::move(content), row);
+}
+
+void RegisterWindow::showUpdate(const Expected<RegisterUpdate>& update) {
+    if (!update) {
+        showError(update.error().message);
+        fillGrid(row_);
+        return;
+    }
+    if (update->changedElsewhere) {
+        if (auto registerBook = book()) showError(changedElsewhereMessage(registerBook->path()));
+        const std::size_t row = update->rowToSelect;
+        showContent(update->content, row == 0 ? 1 : static_cast<int>(row));
+        if (row == 0) grid_->setCurrentRow(-1);  // the line is gone: nothing stays chosen
+        return;
+    }
+    showContent(update->content, static_cast<int>(update->rowToSelect));
 }
 
 void RegisterWindow::sortFile() {
@@ -240,6 +255,21 @@ void RegisterWindow::sortBy(SortKey key) {
 
 // --- actions -------------------------------------------------------------------------
 
+Expected<TIniRec> RegisterWindow::openingSettings() const {
+    auto settings = readSettings(context_.programFolder);
+    if (!settings) return settings.error();
+    if (auto created = RegisterBook(member_, dataFolderOf(*settings)).ensureFile(); !created) return created.error();
+    return settings;
+}
+
+int RegisterWindow::exec() {
+    if (const auto settings = openingSettings(); !settings) {
+        context_.platform.showMessage(parentWidget(), MessageKind::Error, QString::fromStdString(settings.error().message));
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
 void RegisterWindow::FormActivate() {
     buttons_->enterBrowse();
     sortKey_ = SortKey::PayDay;
@@ -252,33 +282,28 @@ void RegisterWindow::FormActivate() {
             button->setAutoExclusive(true);
         }
     }
-    auto settings = readSettings(context_.programFolder);
+    auto settings = openingSettings();
     if (!settings) return showUnavailable(settings.error().message);
-    std::optional<SortKey> initialKey;
     if (member_.hasSortGroup) {
         EntryControl* vat = control(RegisterValue::Vat);
         vat->combo->clear();
         vat->combo->addItem(QString::fromStdString(settings->MwStRegulaer));
         vat->combo->addItem(QString::fromStdString(settings->MwStErmaessigt));
-        initialKey = defaultSortKey(*settings);
-    }
-    if (auto created = RegisterBook(member_, dataFolderOf(*settings)).ensureFile(); !created)
-        return showUnavailable(created.error().message);
-    if (initialKey) {
-        QRadioButton* button = *initialKey == SortKey::DocumentDate ? byDocumentDate_ : byPayDay_;
-        const QSignalBlocker quiet(button);
-        button->setChecked(true);
-        sortKey_ = *initialKey;
-        sortFile();
+        // Each preselected button sorts the file as it is chosen, in this order.
+        for (const SortKey key : openingSortKeys(*settings)) {
+            QRadioButton* button = key == SortKey::DocumentDate ? byDocumentDate_ : byPayDay_;
+            const QSignalBlocker quiet(button);
+            button->setChecked(true);
+            sortKey_ = key;
+            sortFile();
+        }
     }
     fillGrid(row_);
 }
 
 void RegisterWindow::showUnavailable(const std::string& message) {
     showError(message);
-    std::vector<QStringList> rows;
-    rows.push_back(emptyRow(member_));
-    grid_->setRows(std::move(rows));
+    model_->setContent({});
     buttons_->setActionsEnabled(false);
 }
 
@@ -293,7 +318,8 @@ void RegisterWindow::BitBtn_newClick() {
 }
 
 void RegisterWindow::BitBtn_changeClick() {
-    if (!buttons_->browsing() || selectedRow() == 0 || grid_->cell(row_ - 1, 0).isEmpty()) return;
+    if (!buttons_->browsing() || selectedRow() == 0) return;
+    row_ = selectedRow();
     loadEntryFields(row_);
     buttons_->enterEntry(EntryMode::Change, buttons_->changeButton());
 }
@@ -310,30 +336,31 @@ void RegisterWindow::BitBtn_saveClick() {
     if (!registerBook) return;
     FileWait& wait = context_.platform.fileWait();
     if (buttons_->mode() == EntryMode::New) {
-        const auto count = registerBook->saveNew(*line, sortKey_, wait);
-        if (!count) return showError(count.error().message);
+        const auto update = registerBook->saveNew(*line, sortKey_, wait);
+        if (!update) return showError(update.error().message);
         buttons_->enterBrowse();
-        fillGrid(static_cast<int>(*count));
+        showUpdate(update);
     } else {
         const std::int64_t number = selectedNumber();
-        const auto saved = registerBook->saveChanged(number, *line, sortKey_, wait);
-        if (!saved) return showError(saved.error().message);
+        const Bytes shown(model_->recordOfRow(row_ - 1).begin(), model_->recordOfRow(row_ - 1).end());
+        const auto update = registerBook->saveChanged(number, shown, *line, sortKey_, wait);
+        if (!update) return showError(update.error().message);
         buttons_->enterBrowse();
-        fillGrid(row_);
+        showUpdate(update);
     }
 }
 
 void RegisterWindow::BitBtn_eraseClick() {
-    if (!buttons_->browsing() || selectedRow() == 0 || grid_->cell(row_ - 1, 0).isEmpty()) return;
+    if (!buttons_->browsing() || selectedRow() == 0) return;
+    row_ = selectedRow();
     const MessageAnswer answer = context_.platform.showMessage(this, MessageKind::Confirmation,
                                                                qt(member_.deleteQuestion), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
     auto registerBook = book();
     if (!registerBook) return;
     const std::int64_t number = selectedNumber();
-    const auto row = registerBook->erase(number, context_.platform.fileWait());
-    if (!row) showError(row.error().message);
-    fillGrid(row ? static_cast<int>(*row) : row_);
+    const Bytes shown(model_->recordOfRow(row_ - 1).begin(), model_->recordOfRow(row_ - 1).end());
+    showUpdate(registerBook->erase(number, shown, context_.platform.fileWait()));
 }
 
 // --- entry fields --------------------------------------------------------------------
@@ -357,7 +384,7 @@ void RegisterWindow::resetEntryFields() {
                                          : -1);
             if (c.combo->isEditable()) c.combo->setEditText(QString());
         } else {
-            c.edit->clear();
+            clearTypedText(c.edit);
         }
     }
 }
@@ -367,7 +394,7 @@ void RegisterWindow::loadEntryFields(int row) {
     for (std::size_t column = 0; column < member_.columns.size(); ++column) {
         EntryControl* c = control(member_.columns[column].value);
         if (!c) continue;
-        const QString cell = grid_->cell(row - 1, static_cast<int>(column));
+        const QString cell = model_->cell(row - 1, static_cast<int>(column));
         if (c->date) {
             if (const auto day = parseDate(cell.toStdString())) c->date->setDayNumber(*day);
         } else if (c->combo) {
@@ -381,7 +408,7 @@ void RegisterWindow::loadEntryFields(int row) {
             c->combo->setCurrentIndex(index);
             if (c->combo->isEditable()) c->combo->setEditText(cell);
         } else {
-            c->edit->setText(cell);
+            showStoredText(c->edit, cell);
         }
     }
 }
@@ -396,7 +423,7 @@ RegisterEntry RegisterWindow::readEntryFields() {
         }
         const bool amount =
             value == RegisterValue::Net || value == RegisterValue::Vat || value == RegisterValue::Discount;
-        if (amount && c.edit->text().isEmpty()) c.edit->setText(QStringLiteral("0,00"));
+        if (amount) fillEmptyAmount(c.edit);
         const QString text = c.combo && !c.combo->isEditable()
                                  ? (c.combo->currentIndex() >= 0 ? c.combo->currentText() : QString())
                                  : c.edit->text();

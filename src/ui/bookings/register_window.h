@@ -11,6 +11,7 @@
 
 #include "bookings/register_book.h"
 #include "bookings/register_member.h"
+#include "store/settings.h"
 #include "ui/app/app_context.h"
 
 class QComboBox;
@@ -24,6 +25,7 @@ namespace solvendix::ui {
 
 class DateField;
 class GridOverPanel;
+class RecordGridModel;
 class RegisterButtonRow;
 class StringGrid;
 
@@ -35,6 +37,9 @@ public:
 
     const RegisterMember& member() const { return member_; }
 
+    // Opens the window modally, unless its settings or file cannot be had: then
+    // the reason is shown and the window does not appear at all.
+    int exec() override;
     // Re-initialises the window; runs on every showing.
     void FormActivate();
     // Refills the grid from the file and selects the given row (1 = first line;
@@ -69,11 +74,18 @@ private:
     QWidget* firstEntryWidget() const;
 
     void selectRow(int row);
+    // The highlighted line (1 = first line); 0 when none is.
     int selectedRow() const;
     // The running number shown in the selected row; a text that is no number is
     // reported and the value of its leading digits is used.
     std::int64_t selectedNumber();
     void sortBy(SortKey key);
+    // Shows the file as a change left it; a change refused because another
+    // workstation changed the line first is reported.
+    void showUpdate(const Expected<RegisterUpdate>& update);
+    void showContent(Bytes content, int row);
+    // The settings, and the file created where missing; the reason otherwise.
+    Expected<TIniRec> openingSettings() const;
 
     void showUnavailable(const std::string& message);
     void dropForeignItems();
@@ -91,6 +103,7 @@ private:
     int row_ = 1;  // the selected row, 1 = first line
 
     StringGrid* grid_ = nullptr;
+    RecordGridModel* model_ = nullptr;
     std::vector<EntryControl> controls_;
     RegisterButtonRow* buttons_ = nullptr;
     QGroupBox* sortGroup_ = nullptr;

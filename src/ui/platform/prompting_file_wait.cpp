@@ -9,8 +9,12 @@ namespace solvendix::ui {
 
 using std::chrono::milliseconds;
 
-PromptingFileWait::PromptingFileWait(Platform& platform, milliseconds askEvery)
-    : platform_(platform), askEvery_(askEvery) {}
+PromptingFileWait::PromptingFileWait(Platform& platform, milliseconds askEvery, WaitCursor cursor)
+    : platform_(platform), askEvery_(askEvery), cursor_(cursor) {}
+
+void PromptingFileWait::showHourglass() {
+    if (cursor_ == WaitCursor::Hourglass) hourglass_.emplace();
+}
 
 QString PromptingFileWait::questionText(const std::string& path) {
     return QStringLiteral("Die Datei\r%1\rwird gerade von einem anderen Programm benutzt.\r\rWeiter warten?")
@@ -19,7 +23,7 @@ QString PromptingFileWait::questionText(const std::string& path) {
 
 void PromptingFileWait::waitStarted(const std::string&) {
     nextQuestion_ = askEvery_;
-    hourglass_.emplace();
+    showHourglass();
 }
 
 bool PromptingFileWait::keepWaiting(const std::string& path, milliseconds waited) {
@@ -35,7 +39,7 @@ bool PromptingFileWait::keepWaiting(const std::string& path, milliseconds waited
     const auto open = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - asked);
     if (!goOn) return false;
     nextQuestion_ = waited + open + askEvery_;
-    hourglass_.emplace();
+    showHourglass();
     return true;
 }
 

@@ -17,9 +17,12 @@ namespace solvendix::ui {
 
 class Platform;
 
+enum class WaitCursor { Hourglass, Unchanged };
+
 class PromptingFileWait final : public FileWait {
 public:
-    explicit PromptingFileWait(Platform& platform, std::chrono::milliseconds askEvery = std::chrono::seconds(3));
+    explicit PromptingFileWait(Platform& platform, std::chrono::milliseconds askEvery = std::chrono::seconds(3),
+                               WaitCursor cursor = WaitCursor::Hourglass);
 
     void waitStarted(const std::string& path) override;
     bool keepWaiting(const std::string& path, std::chrono::milliseconds waited) override;
@@ -29,8 +32,11 @@ public:
     static QString questionText(const std::string& path);
 
 private:
+    void showHourglass();
+
     Platform& platform_;
     std::chrono::milliseconds askEvery_;
+    WaitCursor cursor_;
     std::chrono::milliseconds nextQuestion_{};
     std::optional<HourglassCursor> hourglass_;
 };

@@ -6,9 +6,13 @@
 
 namespace solvendix::ui {
 
+void fillEmptyAmount(QLineEdit* field) {
+    if (field->text().isEmpty()) field->setText(QString::fromUtf8(kZeroAmountText.data(), kZeroAmountText.size()));
+}
+
 Expected<double> readAmountField(QLineEdit* field, const QString& fieldName, EmptyAmount empty) {
-    if (field->text().isEmpty())
-        field->setText(empty == EmptyAmount::Zero ? QStringLiteral("0") : QStringLiteral("0,00"));
+    if (empty == EmptyAmount::Zero && field->text().isEmpty()) field->setText(QStringLiteral("0"));
+    fillEmptyAmount(field);
     const std::string text = field->text().toStdString();
     auto value = parseAmount(text);
     if (!value)

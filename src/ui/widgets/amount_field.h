@@ -18,6 +18,9 @@ enum class EmptyAmount {
     Zero,           // an empty field is first set to "0" (staff window)
 };
 
+// An empty amount or rate field shows "0,00", as it counts when saved.
+void fillEmptyAmount(QLineEdit* field);
+
 // The field's amount for saving. An empty field is filled in first (so it shows
 // what is saved); a text that is no number gives the German message
 // "Das Feld "<name>" enthält keine gültige Zahl:\r'<text>' ist kein gültiger Gleitkommawert".

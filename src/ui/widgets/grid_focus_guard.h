@@ -1,6 +1,7 @@
 #pragma once
 // While a register's entry panel is open its grid is shrunk to a small height;
-// a grid that gets the focus at that height hands it on to the entry panel.
+// a grid that gets the focus at that height hands it on to the entry panel, and
+// mouse clicks on its rows are ignored, so the selected row cannot change.
 //
 //     guardGridFocus(ui.grid, 120, ui.editDatum);
 
@@ -25,7 +26,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool guarding() const;
+
     QWidget* grid_;
+    QWidget* viewport_ = nullptr;
     int smallHeight_;
     QPointer<QWidget> focusInstead_;
 };

@@ -6,8 +6,13 @@
 
 namespace solvendix::ui {
 
+QStringList columnTitles(const std::vector<GridColumn>& columns) {
+    QStringList titles;
+    for (const auto& column : columns) titles << column.title;
+    return titles;
+}
+
 StringGrid::StringGrid(const std::vector<GridColumn>& columns, QWidget* parent) : QTableView(parent) {
-    setModel(&model_);
     setItemDelegate(new GridCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -21,27 +26,41 @@ StringGrid::StringGrid(const std::vector<GridColumn>& columns, QWidget* parent) 
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { emit selectedRowChanged(current.isValid() ? current.row() : -1); });
+    setGridModel(&texts_);
     setColumns(columns);
 }
 
-void StringGrid::setColumns(const std::vector<GridColumn>& columns) {
-    QStringList titles;
-    for (const auto& column : columns) titles << column.title;
-    model_.setColumnTitles(titles);
-    for (std::size_t i = 0; i < columns.size(); ++i) setColumnWidth(static_cast<int>(i), columns[i].width);
+void StringGrid::setGridModel(GridModel* model) {
+    model_ = model;
+    QItemSelectionModel* previous = selectionModel();
+    setModel(model_);
+    delete previous;
+    // A new model comes with a new selection model.
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { emit selectedRowChanged(current.isValid() ? current.row() : -1); });
+    applyColumnWidths();
 }
 
-void StringGrid::setRows(std::vector<QStringList> rows) { model_.setRows(std::move(rows)); }
+void StringGrid::setColumns(const std::vector<GridColumn>& columns) {
+    texts_.setColumnTitles(columnTitles(columns));
+    widths_.clear();
+    for (const auto& column : columns) widths_.push_back(column.width);
+    applyColumnWidths();
+}
+
+void StringGrid::applyColumnWidths() {
+    for (std::size_t i = 0; i < widths_.size(); ++i) setColumnWidth(static_cast<int>(i), widths_[i]);
+}
+
+void StringGrid::setRows(std::vector<QStringList> rows) { texts_.setRows(std::move(rows)); }
 
 void StringGrid::setCurrentRow(int row) {
-    if (row < 0 || row >= model_.rows()) {
+    if (row < 0 || row >= model_->rows() || model_->fixedRow(row)) {
         clearSelection();
         setCurrentIndex({});
         return;
     }
-    const QModelIndex index = model_.index(row, 0);
+    const QModelIndex index = model_->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
 }
