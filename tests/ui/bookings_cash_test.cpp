@@ -284,7 +284,9 @@ private slots:
         QCOMPARE(f.gross()->text(), QStringLiteral("100,00"));
 
         // A lone comma is no number: the message names the field, which keeps its text.
-        typeOver(f.net(), QStringLiteral(","));
+        typeOver(f.net(), {});
+        QTest::keyClick(f.net(), Qt::Key_Backspace);
+        QTest::keyClick(f.net(), ',');
         QCOMPARE(f.app.platform.lastMessage().text,
                  QStringLiteral("Das Feld \"Betrag / Netto €\" enthält keine gültige Zahl:\r',' ist kein gültiger "
                                 "Gleitkommawert"));

@@ -42,10 +42,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KeyFilter::typeCharacter(char32_t character) {
-    // A typed key replaces the selected text, so the rules look at what stays.
-    QString remaining = field_->text();
-    if (field_->hasSelectedText()) remaining.remove(field_->selectionStart(), field_->selectedText().size());
-    const std::string current = remaining.toStdString();
+    const std::string current = field_->text().toStdString();
     KeyDecision decision;
     switch (rule_) {
         case Rule::Amount: decision = amountKey(current, character); break;
