@@ -1,6 +1,5 @@
 #include "bookings/register_amounts.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/amount.h"
@@ -27,7 +26,7 @@ std::string amountTooLargeInField(std::string_view label, std::string_view text)
 }
 
 Expected<float> checkedSingle(std::string_view label, std::string_view text, float value) {
-    if (!std::isfinite(value)) return Error{amountTooLargeInField(label, text)};
+    if (!fitsAmountDisplay(value)) return Error{amountTooLargeInField(label, text)};
     return value;
 }
 
@@ -41,6 +40,7 @@ Expected<double> parseEntryAmount(std::string_view label, std::string_view text)
     if (text.empty()) return 0.0;
     auto value = parseAmount(text);
     if (!value) return Error{notANumberInField(label, text)};
+    if (!fitsAmountDisplay(*value)) return Error{amountTooLargeInField(label, text)};
     return *value;
 }
 

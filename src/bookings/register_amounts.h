@@ -18,15 +18,15 @@ float grossAmount(float net, float vatRate);
 float discountedGross(float gross, float discountRate);
 
 // Reads the text of an amount field; an empty text counts as "0,00". A text
-// that is not a number is refused with a message naming the field's label.
+// that is not a number, or an amount beyond the display limit (kAmountLimit),
+// is refused with a message naming the field's label.
 Expected<double> parseEntryAmount(std::string_view label, std::string_view text);
 
-// The typed amount as the single a record stores it. An amount beyond what a
-// single holds is refused with a message naming the field.
+// The typed amount as the single a record stores it, refused as above.
 Expected<float> parseSingleEntryAmount(std::string_view label, std::string_view text);
 
-// A value worked out from the field's amount (a gross amount) that a single
-// cannot hold is refused with a message naming the field.
+// A value worked out from the field's amount (a gross amount) beyond the limit
+// is refused with a message naming the field.
 Expected<float> checkedSingle(std::string_view label, std::string_view text, float value);
 
 // The message for a field whose amount is too large for its record.

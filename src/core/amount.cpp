@@ -34,6 +34,8 @@ std::string formatAmount(double value) {
     return (value < 0 && !isZero ? "-" : "") + integerPart + "," + cents;
 }
 
+bool fitsAmountDisplay(double value) { return std::isfinite(value) && std::fabs(value) < kAmountLimit; }
+
 std::string notANumberMessage(std::string_view text) {
     return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
 }

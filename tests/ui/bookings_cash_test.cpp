@@ -19,42 +19,19 @@
 #include "ui/bookings/kasse_a_bestand_window.h"
 #include "ui/bookings/kasse_window.h"
 #include "ui/support/test_app.h"
+#include "ui/support/user_input.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/string_grid.h"
 
 using namespace solvendix;
 using namespace solvendix::ui;
+using solvendix::ui::testing::chooseItem;
 using solvendix::ui::testing::TestApp;
+using solvendix::ui::testing::typeOver;
 
 namespace {
 
 const double kToday = dayNumberOf(2024, 6, 14);
-
-// Types into a field as a user does: Tab into it (which selects its text, so
-// typing replaces it), then the keys. The conversions of the cash book depend on
-// which field has the focus, so the window must be the active one.
-void typeOver(QWidget* field, const QString& text) {
-    QWidget* window = field->window();
-    if (!window->isActiveWindow()) {
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window)) qFatal("window not active");
-    }
-    field->setFocus(Qt::TabFocusReason);
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(field, c.toLatin1());
-        else  // keys beyond ASCII (ü) arrive as text
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Chooses a list item with the cursor keys, as a user does.
-void chooseItem(QComboBox* list, const QString& text) {
-    list->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < list->count() && list->currentText() != text; ++i) QTest::keyClick(list, Qt::Key_Down);
-    if (list->currentText() != text) qFatal("no item %s", qPrintable(text));
-}
 
 // Runs `action` on the modal window of that name once its event loop runs; a
 // window that never comes cannot hang the test (any other modal one is closed).
@@ -109,10 +86,7 @@ struct CashFixture {
         if (!records) qFatal("%s", records.error().message.c_str());
         return *records;
     }
-    void clickRow(int r) const {
-        const QRect cell = grid()->visualRect(grid()->model()->index(r, 3));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
-    }
+    void clickRow(int r) const { solvendix::ui::testing::clickRow(grid(), r); }
     QStringList row(int r) const {
         QStringList texts;
         for (int c = 0; c < grid()->gridModel().columnCount(); ++c) texts << grid()->cell(r, c);
@@ -448,6 +422,87 @@ private slots:
         for (const char* name : {"BitBtn_new", "BitBtn_change", "BitBtn_erase", "BitBtn_Anfang"})
             QVERIFY(!f.button(name)->isEnabled());
         QVERIFY(!std::filesystem::exists(f.dataFolder + "Kasse.dat"));
+    }
+
+    void thePayDayIsCheckedBeforeTheAmounts() {
+        CashFixture f;
+        f.window->show();
+        f.typeMovement(QStringLiteral("Abgang"), QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("0"),
+                       kToday - 1);
+        typeOver(f.net(), {});
+        QTest::keyClick(f.net(), Qt::Key_Backspace);
+        QTest::keyClick(f.net(), ',');
+        f.app.platform.clearMessages();
+        f.button("BitBtn_save")->click();
+        QCOMPARE(f.app.platform.messages().size(), std::size_t{1});
+        QVERIFY(f.app.platform.lastMessage().text.startsWith(QStringLiteral("Das angegebene Datum liegt vor")));
+        QVERIFY(f.inEntryMode());
+        QCOMPARE(f.stored().size(), std::size_t{1});
+    }
+
+    void aStoredDescriptionLongerThanTheFieldTakesSurvivesAChange() {
+        CashFixture f;
+        f.window->show();
+        f.saveMovement(QStringLiteral("Abgang"), QStringLiteral("kurz"), QStringLiteral("10"), QStringLiteral("0"),
+                       kToday);
+        // Another tool wrote the whole 100 characters the record holds.
+        auto records = f.stored();
+        records[1].Beschreibung = std::string(100, 'b');
+        f.app.folder.write("SolvendixDaten/Kasse.dat", encodeRecords(records));
+        f.window->hide();
+        f.window->show();
+        f.button("BitBtn_change")->click();
+        auto* description = f.child<QLineEdit>("Edit_Kommentar");
+        QCOMPARE(description->text().size(), 100);
+        f.button("BitBtn_save")->click();
+        QCOMPARE(f.stored().at(1).Beschreibung, std::string(100, 'b'));
+        // Typing is still limited to 80 characters.
+        f.button("BitBtn_new")->click();
+        typeOver(description, QString(90, QLatin1Char('n')));
+        QCOMPARE(description->text().size(), 80);
+    }
+
+    void anAmountTheRecordCannotHoldIsRefused_data() {
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("vat");
+        QTest::addColumn<QString>("field");
+        const QString nines(43, QLatin1Char('9'));
+        QTest::newRow("43 nines") << nines << "19" << "Betrag / Netto €";
+        QTest::newRow("gross beyond the limit") << QString(13, QLatin1Char('9')) << "99999" << "Betrag / Netto €";
+    }
+    void anAmountTheRecordCannotHoldIsRefused() {
+        QFETCH(QString, net);
+        QFETCH(QString, vat);
+        QFETCH(QString, field);
+        CashFixture f;
+        f.window->show();
+        f.typeMovement(QStringLiteral("Abgang"), QStringLiteral("zu viel"), net, vat, kToday);
+        f.app.platform.clearMessages();
+        f.button("BitBtn_save")->click();
+        QCOMPARE(f.app.platform.lastMessage().kind, MessageKind::Error);
+        QVERIFY(f.app.platform.lastMessage().text.contains(QStringLiteral("\"%1\" enthält einen zu großen Betrag").arg(field)));
+        QVERIFY(f.inEntryMode());
+        QCOMPARE(f.stored().size(), std::size_t{1});
+    }
+
+    void theOpeningBalanceWindowStartsAfreshEachTime() {
+        CashFixture f;
+        f.window->show();
+        for (int opening = 0; opening < 2; ++opening) {
+            auto seen = whenModalShown(QStringLiteral("TForm_Kasse_A_Bestand"), [](QDialog& dialog) {
+                QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget*>(QStringLiteral("DTP_Datum")));
+                auto* amount = dialog.findChild<QLineEdit*>(QStringLiteral("Edit_A_Bestand"));
+                typeOver(amount, QString(43, QLatin1Char('9')));
+                dialog.findChild<QPushButton*>(QStringLiteral("BitBtn_OK"))->click();
+                QVERIFY(dialog.isVisible());  // refused: too large for the record
+                dialog.findChild<QPushButton*>(QStringLiteral("BitBtn_Cancel"))->setFocus();
+                dialog.findChild<QPushButton*>(QStringLiteral("BitBtn_Cancel"))->click();
+            });
+            f.button("BitBtn_Anfang")->click();
+            QVERIFY(*seen);
+        }
+        QVERIFY(f.app.platform.lastMessage().text.contains(QStringLiteral("zu großen Betrag")));
+        QCOMPARE(f.stored().at(0).Kassenstand, 0.0f);
     }
 
     void theOpeningBalanceRefusesANonNumber() {

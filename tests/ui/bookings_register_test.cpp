@@ -25,12 +25,14 @@
 #include "ui/app/window_registry.h"
 #include "ui/bookings/register_window.h"
 #include "ui/support/test_app.h"
+#include "ui/support/user_input.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/string_grid.h"
 
 using namespace solvendix;
 using namespace solvendix::ui;
 using solvendix::ui::testing::TestApp;
+using solvendix::ui::testing::typeOver;
 
 namespace {
 
@@ -82,6 +84,8 @@ struct RegisterFixture {
         return texts;
     }
     bool inEntryMode() const { return button("BitBtn_save")->isVisible(); }
+    void clickRow(int row) const { solvendix::ui::testing::clickRow(grid(), row); }
+    Bytes fileBytes() const { return app.folder.read("SolvendixDaten/" + std::string(member.fileName)); }
 
     // Fills every entry field; the text of a list field is its second item.
     QString typeLine(const QString& text, const QString& net, double day) {
@@ -401,6 +405,101 @@ private slots:
         f.button("BitBtn_save")->click();
         QVERIFY(!f.inEntryMode());
         QCOMPARE(f.stored().size(), std::size_t{2});
+    }
+
+    // Every amount field refuses what its record cannot hold, naming the field.
+    void anAmountTheRecordCannotHoldIsRefused_data() {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("typed");
+        const QString nines(43, QLatin1Char('9'));
+        for (const RegisterMember& member : registerMembers())
+            for (const RegisterEntryField& field : member.fields)
+                if (field.value == RegisterValue::Net || field.value == RegisterValue::Discount)
+                    QTest::newRow(QStringLiteral("%1 %2").arg(qt(member.windowClass), qt(field.label)).toUtf8())
+                        << qt(member.windowClass) << int(field.value) << nines;
+        // A rate that makes the gross amount too large names the net amount.
+        QTest::newRow("TForm_Raumkosten gross") << QStringLiteral("TForm_Raumkosten") << int(RegisterValue::Net)
+                                                << QString(13, QLatin1Char('9'));
+    }
+    void anAmountTheRecordCannotHoldIsRefused() {
+        QFETCH(QString, windowClass);
+        QFETCH(int, value);
+        QFETCH(QString, typed);
+        RegisterFixture f(windowClass);
+        f.window->show();
+        const Bytes before = f.fileBytes();
+        f.button("BitBtn_new")->click();
+        f.typeLine(QStringLiteral("x"), QStringLiteral("1"), kToday);
+        if (f.member.has(RegisterValue::Vat)) typeOver(f.field(RegisterValue::Vat), QStringLiteral("99999"));
+        typeOver(f.field(static_cast<RegisterValue>(value)), typed);
+        f.button("BitBtn_save")->click();
+        const QString label = qt(f.member.labelOf(static_cast<RegisterValue>(value)));
+        QCOMPARE(f.app.platform.lastMessage().kind, MessageKind::Error);
+        QCOMPARE(f.app.platform.lastMessage().text,
+                 QStringLiteral("Das Feld \"%1\" enthält einen zu großen Betrag:\r'%2' kann nicht gespeichert werden.")
+                     .arg(label, f.edit(static_cast<RegisterValue>(value))->text()));
+        QVERIFY(f.inEntryMode());
+        QCOMPARE(f.fileBytes(), before);
+    }
+
+    void theChosenRowStaysDuringEntry() {
+        RegisterFixture f(QStringLiteral("TForm_Kfz"));
+        f.window->show();
+        f.saveNewLine(QStringLiteral("a"), QStringLiteral("1"), kToday);
+        f.saveNewLine(QStringLiteral("b"), QStringLiteral("2"), kToday + 1);
+        f.clickRow(0);
+        QCOMPARE(f.grid()->selectedRow(), 0);
+        f.button("BitBtn_change")->click();
+        f.clickRow(1);
+        QCOMPARE(f.grid()->selectedRow(), 0);  // clicks on the grid are ignored during entry
+        typeOver(f.field(RegisterValue::Net), QStringLiteral("7"));
+        f.button("BitBtn_save")->click();
+        QCOMPARE(f.column(RegisterValue::Net), (QStringList{"7,00", "2,00"}));
+    }
+
+    void bothAccountingFlagsSortTwice_data() {
+        QTest::addColumn<bool>("cashBasis");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Bilanzrecht alone") << false << QStringList{"A", "B", "C"};
+        QTest::newRow("both flags") << true << QStringList{"C", "B", "A"};
+    }
+    void bothAccountingFlagsSortTwice() {
+        QFETCH(bool, cashBasis);
+        QFETCH(QStringList, order);
+        RegisterFixture f(QStringLiteral("TForm_Versicherung"), true, cashBasis);
+        // Equal document dates: only a sort by payment day first reorders them.
+        std::vector<TVersicherungRec> records(3);
+        for (int i = 0; i < 3; ++i) {
+            records[i].lfd_Nr = static_cast<std::uint16_t>(i + 1);
+            records[i].Bezeichnung = std::string(1, static_cast<char>('A' + i));
+            records[i].Datum = kToday;
+            records[i].Tag_der_Zahlung = kToday + 3 - i;
+        }
+        f.app.folder.write("SolvendixDaten/Versicherung.dat", encodeRecords(records));
+        f.window->show();
+        QCOMPARE(f.column(RegisterValue::Text), order);
+        QVERIFY(f.child<QRadioButton>("RadioButton_RechDat")->isChecked());
+        QVERIFY(!f.child<QRadioButton>("RadioButton_Zahltag")->isChecked());
+    }
+
+    void aWindowThatCannotOpenDoesNotAppear_data() { addMemberRows(); }
+    void aWindowThatCannotOpenDoesNotAppear() {
+        QFETCH(QString, windowClass);
+        RegisterFixture f(windowClass);
+        std::filesystem::remove_all(f.dataFolder);
+        struct ShowCounter : QObject {
+            int shown = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Show) ++shown;
+                return false;
+            }
+        } counter;
+        f.window->installEventFilter(&counter);
+        QCOMPARE(f.window->exec(), int(QDialog::Rejected));
+        QCOMPARE(counter.shown, 0);
+        QCOMPARE(f.app.platform.messages().size(), std::size_t{1});
+        QVERIFY(f.app.platform.lastMessage().text.contains(qt(f.member.fileName)));
     }
 
     void emptyAmountsAreStoredAsZero() {

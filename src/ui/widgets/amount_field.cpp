@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "bookings/register_amounts.h"
 #include "core/amount.h"
 
 namespace solvendix::ui {
@@ -13,12 +14,7 @@ void fillEmptyAmount(QLineEdit* field) {
 Expected<double> readAmountField(QLineEdit* field, const QString& fieldName, EmptyAmount empty) {
     if (empty == EmptyAmount::Zero && field->text().isEmpty()) field->setText(QStringLiteral("0"));
     fillEmptyAmount(field);
-    const std::string text = field->text().toStdString();
-    auto value = parseAmount(text);
-    if (!value)
-        return Error{"Das Feld \"" + fieldName.toStdString() + "\" enthält keine gültige Zahl:\r" +
-                     notANumberMessage(text)};
-    return value;
+    return parseEntryAmount(fieldName.toStdString(), field->text().toStdString());
 }
 
 QString amountText(double value) { return QString::fromStdString(formatAmount(value)); }

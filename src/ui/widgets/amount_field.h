@@ -23,7 +23,8 @@ void fillEmptyAmount(QLineEdit* field);
 
 // The field's amount for saving. An empty field is filled in first (so it shows
 // what is saved); a text that is no number gives the German message
-// "Das Feld "<name>" enthält keine gültige Zahl:\r'<text>' ist kein gültiger Gleitkommawert".
+// "Das Feld "<name>" enthält keine gültige Zahl:\r'<text>' ist kein gültiger Gleitkommawert",
+// an amount too large for the display one that says so.
 Expected<double> readAmountField(QLineEdit* field, const QString& fieldName,
                                  EmptyAmount empty = EmptyAmount::ZeroWithCents);
 
