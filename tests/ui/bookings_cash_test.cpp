@@ -18,6 +18,7 @@
 #include "ui/app/window_registry.h"
 #include "ui/bookings/kasse_a_bestand_window.h"
 #include "ui/bookings/kasse_window.h"
+#include "ui/support/another_workstation.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
 #include "ui/widgets/date_field.h"
@@ -26,6 +27,7 @@
 using namespace solvendix;
 using namespace solvendix::ui;
 using solvendix::ui::testing::chooseItem;
+using solvendix::ui::testing::inAnotherProcess;
 using solvendix::ui::testing::TestApp;
 using solvendix::ui::testing::typeOver;
 
@@ -503,6 +505,35 @@ private slots:
         }
         QVERIFY(f.app.platform.lastMessage().text.contains(QStringLiteral("zu großen Betrag")));
         QCOMPARE(f.stored().at(0).Kassenstand, 0.0f);
+    }
+
+    void aMovementChangedAtAnotherWorkstationIsLeftAlone() {
+        CashFixture f;
+        f.window->show();
+        f.saveMovement(QStringLiteral("Abgang"), QStringLiteral("eins"), QStringLiteral("1"), QStringLiteral("0"),
+                       kToday + 1);
+        f.saveMovement(QStringLiteral("Abgang"), QStringLiteral("zwei"), QStringLiteral("2"), QStringLiteral("0"),
+                       kToday + 2);
+        f.clickRow(2);
+        // Meanwhile a movement that sorts in front is saved elsewhere: "zwei" moves to row 4.
+        QVERIFY(inAnotherProcess([&f] {
+            BoundedWait wait(std::chrono::seconds(5));
+            TKasseRec record;
+            record.Art = "Zugang";
+            record.Beschreibung = "früh";
+            record.Zahltag = kToday;
+            return bool(CashBook(f.dataFolder).save(std::nullopt, {}, record, wait));
+        }));
+        const auto before = f.stored();
+        f.app.platform.queueAnswer(MessageAnswer::Yes);
+        f.button("BitBtn_erase")->click();
+        QVERIFY(f.app.platform.lastMessage().text.contains(QStringLiteral("an einem anderen Arbeitsplatz geändert")));
+        QCOMPARE(f.stored().size(), before.size());
+        QCOMPARE(f.column(3), (QStringList{"Anfangs-Bestand", "früh", "eins", "zwei"}));
+        QCOMPARE(f.grid()->selectedRow(), 3);  // still the movement the user chose
+        f.app.platform.queueAnswer(MessageAnswer::Yes);
+        f.button("BitBtn_erase")->click();
+        QCOMPARE(f.column(3), (QStringList{"Anfangs-Bestand", "früh", "eins"}));
     }
 
     void theOpeningBalanceRefusesANonNumber() {

@@ -24,6 +24,7 @@
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
 #include "ui/bookings/register_window.h"
+#include "ui/support/another_workstation.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
 #include "ui/widgets/date_field.h"
@@ -31,6 +32,7 @@
 
 using namespace solvendix;
 using namespace solvendix::ui;
+using solvendix::ui::testing::inAnotherProcess;
 using solvendix::ui::testing::TestApp;
 using solvendix::ui::testing::typeOver;
 
@@ -481,6 +483,51 @@ private slots:
         QCOMPARE(f.column(RegisterValue::Text), order);
         QVERIFY(f.child<QRadioButton>("RadioButton_RechDat")->isChecked());
         QVERIFY(!f.child<QRadioButton>("RadioButton_Zahltag")->isChecked());
+    }
+
+    void aLineChangedAtAnotherWorkstationIsLeftAlone() {
+        RegisterFixture f(QStringLiteral("TForm_Versicherung"), false, true);
+        f.window->show();
+        f.saveNewLine(QStringLiteral("a"), QStringLiteral("1"), kToday + 1);
+        f.saveNewLine(QStringLiteral("b"), QStringLiteral("2"), kToday + 2);
+        const QString b = f.column(RegisterValue::Text).at(1);
+        f.clickRow(1);
+        const auto otherWorkstation = [&f](const char* text, double day) {
+            return inAnotherProcess([&f, text, day] {
+                BoundedWait wait(std::chrono::seconds(5));
+                RegisterLine line;
+                line.text = text;
+                line.documentDate = line.payDay = day;
+                return bool(f.book().saveNew(line, SortKey::PayDay, wait));
+            });
+        };
+        // Meanwhile a line that sorts in front is saved elsewhere: "b" moves to row 3.
+        QVERIFY(otherWorkstation("früh", kToday));
+        const Bytes before = f.fileBytes();
+        f.app.platform.queueAnswer(MessageAnswer::Yes);
+        f.button("BitBtn_erase")->click();
+        QVERIFY(f.app.platform.lastMessage().text.contains(QStringLiteral("an einem anderen Arbeitsplatz geändert")));
+        QCOMPARE(f.fileBytes(), before);
+        QCOMPARE(f.column(RegisterValue::Number), (QStringList{"1", "2", "3"}));
+        QCOMPARE(f.grid()->selectedRow(), 2);  // still the line the user chose
+
+        // Asked again, the line the user sees is deleted.
+        f.app.platform.queueAnswer(MessageAnswer::Yes);
+        f.button("BitBtn_erase")->click();
+        QCOMPARE(f.stored().size(), std::size_t{2});
+        QVERIFY(f.column(RegisterValue::Text).indexOf(b) < 0);
+
+        // A change is refused alike when the line moved before "speichern".
+        f.clickRow(1);
+        f.button("BitBtn_change")->click();
+        typeOver(f.field(RegisterValue::Net), QStringLiteral("5"));
+        QVERIFY(otherWorkstation("früher", kToday - 1));
+        const Bytes beforeChange = f.fileBytes();
+        f.button("BitBtn_save")->click();
+        QVERIFY(!f.inEntryMode());
+        QCOMPARE(f.fileBytes(), beforeChange);
+        QCOMPARE(f.column(RegisterValue::Net), (QStringList{"0,00", "0,00", "1,00"}));
+        QCOMPARE(f.grid()->selectedRow(), 2);
     }
 
     void aWindowThatCannotOpenDoesNotAppear_data() { addMemberRows(); }
