@@ -196,6 +196,17 @@ TEST(CashBookBalances, AreAccumulatedInSinglePrecisionAndSkipUnknownKinds) {
     EXPECT_EQ(records[3].lfd_Nr, 4);
 }
 
+TEST(CashBookEntry, ComputesTheGrossInSinglePrecisionAtEveryStep) {
+    // 123,45 at 19 %: single precision at every step gives 146.905487, one
+    // rounding at the end would give 146.905502.
+    EXPECT_EQ(cashGrossAmount(123.45f, 19.0f), 146.905487f);
+    CashEntry entry;
+    entry.kind = "Abgang";
+    entry.amount = "123,45";
+    entry.vat = "19";
+    EXPECT_EQ(cashMovementFromEntry(entry)->Brutto, 146.905487f);
+}
+
 TEST(CashBookEntry, StoresTheAmountByKindAndRefusesNonNumbers) {
     CashEntry entry;
     entry.kind = "Zugang";

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "bookings/register_records.h"
 #include "store/record_file.h"
+#include "store/record_store.h"
 #include "support/temp_folder.h"
 
 namespace solvendix {
@@ -208,6 +212,111 @@ TEST_F(RegisterBookTest, AFileThatVanishedGivesAMessageInsteadOfAWait) {
     EXPECT_NE(read.error().message.find("KfzKosten.dat"), std::string::npos);
     EXPECT_FALSE(book.saveNew(line("a", 40000), SortKey::PayDay, wait));
     EXPECT_FALSE(fileExists(book.path())) << "saving never creates the file";
+}
+
+// The full procedure as a window did it before changes were written sparingly:
+// read every record, change, sort, renumber, write the whole file.
+struct FullProcedure {
+    std::vector<TKostenRec> records;
+
+    void sort() { sortLikeExchange<TKostenRec>(records, [](const TKostenRec& r) { return r.Tag_der_Zahlung; }); }
+    void saveNew(TKostenRec record) {
+        record.lfd_Nr = static_cast<std::uint16_t>(records.size() + 1);
+        records.push_back(record);
+        sort();
+    }
+    void saveChanged(std::size_t number, TKostenRec record) {
+        record.lfd_Nr = static_cast<std::uint16_t>(number);
+        records[number - 1] = record;
+        sort();
+    }
+    void erase(std::size_t number) {
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(number - 1));
+        renumber(records);
+    }
+};
+
+TEST_F(RegisterBookTest, SparingWritesLeaveTheBytesOfTheFullProcedure) {
+    const RegisterBook book(registerMember("TForm_Raumkosten"), dataFolder);
+    const std::string path = folder.file("Raumkosten.dat");
+    std::mt19937 random(20241214);
+    const auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const auto randomLine = [&](std::uint32_t number) {
+        RegisterLine l = line("L" + std::to_string(pick(1000)), 40000 + static_cast<double>(pick(6)), pick(500));
+        l.number = number;
+        l.vat = 19;
+        return l;
+    };
+    const auto inode = [&path] {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_ino;
+    };
+    int replaced = 0;
+    int inPlace = 0;
+    for (int round = 0; round < 300; ++round) {
+        // A file as the window leaves it, sorted by payment day, or now and then one in another order.
+        FullProcedure full;
+        const std::size_t count = pick(8);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Bytes record = book.recordOf(randomLine(static_cast<std::uint32_t>(i + 1)));
+            full.records.push_back(decodeRecord<TKostenRec>(record));
+        }
+        if (pick(4) != 0) full.sort();
+        folder.write("Raumkosten.dat", encodeRecords(full.records));
+        const ino_t before = inode();
+
+        const RegisterLine changed = randomLine(0);
+        const std::size_t action = count == 0 ? 0 : pick(3);
+        const std::size_t number = count == 0 ? 0 : pick(count) + 1;
+        const Bytes shown = count == 0 ? Bytes{} : this->shown(book, static_cast<std::int64_t>(number));
+        Expected<RegisterUpdate> update = Error{};
+        if (action == 0) {
+            update = book.saveNew(changed, SortKey::PayDay, wait);
+            full.saveNew(decodeRecord<TKostenRec>(book.recordOf(changed)));
+        } else if (action == 1) {
+            update = book.saveChanged(static_cast<std::int64_t>(number), shown, changed, SortKey::PayDay, wait);
+            full.saveChanged(number, decodeRecord<TKostenRec>(book.recordOf(changed)));
+        } else {
+            update = book.erase(static_cast<std::int64_t>(number), shown, wait);
+            full.erase(number);
+        }
+        ASSERT_TRUE(update) << update.error().message;
+        ASSERT_FALSE(update->changedElsewhere);
+        const Bytes expected = encodeRecords(full.records);
+        ASSERT_EQ(folder.read("Raumkosten.dat"), expected) << "round " << round << ", action " << action;
+        ASSERT_EQ(update->content, expected);
+        (inode() == before ? inPlace : replaced) += 1;
+    }
+    // Both ways of writing were taken: appends, cuts and single records in place,
+    // and whole replacements where lines moved.
+    EXPECT_GT(inPlace, 50);
+    EXPECT_GT(replaced, 50);
+}
+
+TEST_F(RegisterBookTest, TheUsualSavesWriteInPlace) {
+    const RegisterBook book(registerMember("TForm_Raumkosten"), dataFolder);
+    ASSERT_TRUE(book.ensureFile());
+    for (int day = 0; day < 5; ++day) ASSERT_TRUE(book.saveNew(line("L", 40000 + day), SortKey::PayDay, wait));
+    const std::string path = folder.file("Raumkosten.dat");
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    const struct {
+        const char* what;
+        std::function<bool()> action;
+    } cases[] = {
+        {"a line dated last is appended", [&] { return bool(book.saveNew(line("neu", 40010), SortKey::PayDay, wait)); }},
+        {"a change that moves nothing rewrites one record",
+         [&] { return bool(book.saveChanged(3, shown(book, 3), line("anders", 40002), SortKey::PayDay, wait)); }},
+        {"deleting the last line cuts the file", [&] { return bool(book.erase(6, shown(book, 6), wait)); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.action()) << c.what;
+        struct stat after {};
+        ::stat(path.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+    }
+    EXPECT_EQ(texts(book, wait), (Texts{"L", "L", "anders", "L", "L"}));
 }
 
 TEST(RegisterOpeningSorts, FollowTheAccountingMethod) {
