@@ -69,8 +69,10 @@ inline Bytes cashFile() {
         r.Zahltag = l.payDay;
         records.push_back(r);
     }
-    Kasse_sortieren_und_berechnen(records);
-    return encodeRecords(records);
+    Bytes content = encodeRecords(records);
+    ChangedRecords changed(content.size() / TKasseRec::kSize);
+    Kasse_sortieren_und_berechnen(content, changed);
+    return content;
 }
 
 }  // namespace solvendix::bench

@@ -1,13 +1,16 @@
-// The register windows over full files, measured as the user meets them: the
-// time from "speichern" until the refilled grid shows the new line (write, sort,
-// renumber, refill) with 65,000 lines already in the file, and the memory the
-// window with that grid takes. Runs offscreen:
+// The register windows over full files, measured as the user meets them, with
+// 65,000 lines already in the file: opening the window, "speichern" of a new
+// line dated after all others (today's booking) and of one dated in the middle,
+// "löschen" of a line in the middle (each until the grid shows the result), and
+// the memory the window with its grid takes. Runs offscreen:
 //
 //     QT_QPA_PLATFORM=offscreen register_window_measure
 //
 // Each window is measured in a process of its own (the program starts itself
 // once per window), so one window's freed memory does not hide the next one's.
-// Exit code 1 when a goal (1.5 s per save, 100 MB for the window) is missed.
+// Exit code 1 when a goal is missed: opening 0.15 s, saving a line dated last
+// 0.05 s, a line dated in the middle 0.15 s, deleting 0.15 s; the window's grid
+// under 20 MB, at most 40 MB at any moment.
 
 #include <malloc.h>
 #include <QApplication>
@@ -37,14 +40,20 @@ namespace {
 using namespace solvendix;
 using namespace solvendix::ui;
 
-constexpr double kSecondsGoal = 1.5;
-constexpr double kMegabytesGoal = 100;
-constexpr int kSaves = 3;
+constexpr double kOpenGoal = 0.15;
+constexpr double kSaveLastGoal = 0.05;
+constexpr double kSaveMiddleGoal = 0.15;
+constexpr double kEraseGoal = 0.15;
+constexpr double kSteadyMegabytesGoal = 20;
+constexpr double kPeakMegabytesGoal = 40;
+constexpr int kRepeats = 3;
 
-// Nothing may ask a person here: every message is printed and counts as a failure.
+// Nothing may ask a person here: the delete question is answered Yes, any other
+// message is printed and counts as a failure.
 class UnattendedPlatform final : public Platform {
 public:
-    MessageAnswer showMessage(QWidget*, MessageKind, const QString& text, MessageButtons) override {
+    MessageAnswer showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons) override {
+        if (kind == MessageKind::Confirmation) return MessageAnswer::Yes;
         std::fprintf(stderr, "Meldung: %s\n", qPrintable(text));
         ++messages;
         return MessageAnswer::Yes;
@@ -73,7 +82,10 @@ long statusKilobytes(const std::string& key) {
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 struct Figures {
-    double slowestSave = 0;
+    double open = 0;
+    double saveLast = 0;    // the slowest of kRepeats
+    double saveMiddle = 0;  // the slowest of kRepeats
+    double erase = 0;       // the slowest of kRepeats
     double peakMegabytes = 0;    // the most the window took at any moment
     double steadyMegabytes = 0;  // what it keeps with its grid filled
 };
@@ -82,28 +94,51 @@ double megabytesSince(long kilobytesBefore, const char* key) {
     return static_cast<double>(statusKilobytes(key) - kilobytesBefore) / 1024.0;
 }
 
+// Seconds from the action until the grid has shown its result.
+double timed(const std::function<void()>& action) {
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    QApplication::processEvents();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+using TypeLine = std::function<void(QDialog&, double payDay)>;
+
 Figures measure(const QString& windowClass, const AppContext& context, UnattendedPlatform& platform,
-                const std::function<void(QDialog&)>& typeLine) {
+                const TypeLine& typeLine, double lastDay, double middleDay) {
     malloc_trim(0);
     const long before = statusKilobytes("VmRSS");
     resetPeakMemory();
     std::unique_ptr<QDialog> window(windowFactory(windowClass)(context, nullptr));
-    window->show();
-    auto* grid = window->findChild<StringGrid*>();
     Figures figures;
-    for (int i = 0; i < kSaves; ++i) {
+    figures.open = timed([&] { window->show(); });
+    std::fprintf(stderr, "DEBUG after open: rss %.1f hwm %.1f\n", megabytesSince(before, "VmRSS"), megabytesSince(before, "VmHWM"));
+    auto* grid = window->findChild<StringGrid*>();
+    const auto button = [&](const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); };
+    const auto save = [&](double payDay, double& slowest, const char* what) {
+        for (int i = 0; i < kRepeats; ++i) {
+            const int rowsBefore = grid->rowCount();
+            button("BitBtn_new")->click();
+            typeLine(*window, payDay);
+            const double seconds = timed([&] { button("BitBtn_save")->click(); });
+            slowest = std::max(slowest, seconds);
+            std::printf("  %s: speichern (%s) #%d in %.3f s, %d -> %d Zeilen\n", qPrintable(windowClass), what, i + 1,
+                        seconds, rowsBefore, grid->rowCount());
+            if (grid->rowCount() != rowsBefore + 1) ++platform.messages;
+        }
+    };
+    save(lastDay, figures.saveLast, "zuletzt datiert");
+    std::fprintf(stderr, "DEBUG after save: rss %.1f hwm %.1f\n", megabytesSince(before, "VmRSS"), megabytesSince(before, "VmHWM"));
+    save(middleDay, figures.saveMiddle, "mitten im Zeitraum");
+    for (int i = 0; i < kRepeats; ++i) {
         const int rowsBefore = grid->rowCount();
-        window->findChild<QPushButton*>(QStringLiteral("BitBtn_new"))->click();
-        typeLine(*window);
-        QElapsedTimer timer;
-        timer.start();
-        window->findChild<QPushButton*>(QStringLiteral("BitBtn_save"))->click();
-        QApplication::processEvents();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        figures.slowestSave = std::max(figures.slowestSave, seconds);
-        std::printf("  %s: speichern #%d in %.3f s, %d -> %d Zeilen\n", qPrintable(windowClass), i + 1, seconds,
+        grid->setCurrentRow(rowsBefore / 2);
+        const double seconds = timed([&] { button("BitBtn_erase")->click(); });
+        figures.erase = std::max(figures.erase, seconds);
+        std::printf("  %s: löschen #%d in %.3f s, %d -> %d Zeilen\n", qPrintable(windowClass), i + 1, seconds,
                     rowsBefore, grid->rowCount());
-        if (grid->rowCount() != rowsBefore + 1) ++platform.messages;
+        if (grid->rowCount() != rowsBefore - 1) ++platform.messages;
     }
     figures.peakMegabytes = megabytesSince(before, "VmHWM");
     malloc_trim(0);
@@ -111,15 +146,21 @@ Figures measure(const QString& windowClass, const AppContext& context, Unattende
     return figures;
 }
 
-bool report(const QString& windowClass, const Figures& figures) {
-    const bool fast = figures.slowestSave <= kSecondsGoal;
-    const bool small = figures.peakMegabytes < kMegabytesGoal;
-    std::printf(
-        "%s: langsamstes Speichern %.3f s (Ziel %.1f s) %s; Fenster mit Raster %.1f MB, "
-        "höchstens %.1f MB (Ziel < %.0f MB) %s\n",
-        qPrintable(windowClass), figures.slowestSave, kSecondsGoal, fast ? "ok" : "ZU LANGSAM", figures.steadyMegabytes,
-        figures.peakMegabytes, kMegabytesGoal, small ? "ok" : "ZU GROSS");
-    return fast && small;
+bool report(const QString& windowClass, const Figures& f) {
+    bool ok = true;
+    const auto line = [&ok](const char* what, double value, double goal, const char* unit) {
+        const bool met = value <= goal;
+        ok = ok && met;
+        std::printf("  %-34s %8.3f %s (Ziel %.2f %s) %s\n", what, value, unit, goal, unit, met ? "ok" : "VERFEHLT");
+    };
+    std::printf("%s:\n", qPrintable(windowClass));
+    line("Fenster öffnen", f.open, kOpenGoal, "s");
+    line("speichern, zuletzt datiert", f.saveLast, kSaveLastGoal, "s");
+    line("speichern, mitten im Zeitraum", f.saveMiddle, kSaveMiddleGoal, "s");
+    line("löschen, mitten im Zeitraum", f.erase, kEraseGoal, "s");
+    line("Speicher des Fensters mit Raster", f.steadyMegabytes, kSteadyMegabytesGoal, "MB");
+    line("Speicher höchstens", f.peakMegabytes, kPeakMegabytesGoal, "MB");
+    return ok;
 }
 
 // Lines typed into the entry panel of each measured window.
@@ -144,7 +185,7 @@ const QStringList kWindows = {QStringLiteral("TForm_sonst_Erlos"), QStringLitera
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::printf("65.000 Zeilen je Datei, neue Zeile mitten im Zeitraum:\n");
+        std::printf("65.000 Zeilen je Datei:\n");
         std::fflush(stdout);
         int failures = 0;
         for (const QString& windowClass : kWindows)
@@ -174,9 +215,11 @@ int main(int argc, char** argv) {
     const FixedClock clock(bench::kFirstDay + 1800);
     const AppContext context{platform, clock, programFolder.string()};
     const double middleDay = bench::lineNumber(bench::kLines / 2).payDay;
-    const Figures figures = measure(windowClass, context, platform, [&](QDialog& w) {
-        cashBook ? typeCashMovement(w, middleDay) : typeRevenue(w, middleDay);
-    });
+    const double lastDay = bench::lineNumber(bench::kLines - 1).payDay + 1;
+    const Figures figures = measure(
+        windowClass, context, platform,
+        [&](QDialog& w, double payDay) { cashBook ? typeCashMovement(w, payDay) : typeRevenue(w, payDay); }, lastDay,
+        middleDay);
     const bool ok = report(windowClass, figures);
     std::filesystem::remove_all(programFolder);
     return ok && platform.messages == 0 ? 0 : 1;

@@ -23,15 +23,22 @@ Error noOpeningRecord(const std::string& path) {
     return Error{"Die Kassendatei " + path + " enthält keinen Anfangs-Bestand."};
 }
 
-// The records in memory, changed by `change` and put in order with their
-// balances, as the content to write.
-template <class Change>
-Expected<Bytes> changedCashContent(const Bytes& before, Change&& change) {
-    std::vector<TKasseRec> records = decodeRecords<TKasseRec>(before);
-    if (auto changed = change(records); !changed) return changed.error();
-    Kasse_sortieren_und_berechnen(records);
-    return encodeRecords(records);
-}
+// The fields the sort and the balances use, from the record's description.
+struct CashFields {
+    FieldInfo kind = field("Art");
+    FieldInfo deposit = field("Einlage");
+    FieldInfo gross = field("Brutto");
+    FieldInfo payDay = field("Zahltag");
+    FieldInfo balance = field("Kassenstand");
+
+    static FieldInfo field(std::string_view name) {
+        for (const FieldInfo& f : fieldsOf<TKasseRec>())
+            if (f.name == name) return f;
+        return {};
+    }
+};
+
+
 
 // Either the VAT text or "0,00" for an empty one, with the converted rate.
 Expected<double> vatRateOf(std::string_view vatText) { return parseEntryAmount(kVatLabel, vatText); }
@@ -55,30 +62,24 @@ TKasseRec openingRecord(double day) {
     return record;
 }
 
-void Kasse_sortieren_und_berechnen(std::vector<TKasseRec>& records) {
-    if (records.size() <= 1) return;
-    if (records.size() > 2) {
-        std::vector<double> keys;
-        keys.reserve(records.size() - 1);
-        for (std::size_t k = 1; k < records.size(); ++k) keys.push_back(records[k].Zahltag);
-        const std::vector<std::size_t> order = exchangeSortOrderByKey(keys);
-        std::vector<TKasseRec> sorted;
-        sorted.reserve(records.size());
-        sorted.push_back(std::move(records[0]));
-        for (const std::size_t i : order) sorted.push_back(std::move(records[i + 1]));
-        records = std::move(sorted);
-    }
-    renumber(records);
-    float balance = records[0].Kassenstand;
-    for (std::size_t k = 1; k < records.size(); ++k) {
-        TKasseRec& r = records[k];
-        if (r.Art == kCashOut)
-            balance = balance - r.Brutto;
-        else if (r.Art == kCashIn)
-            balance = balance + r.Brutto;
-        else if (r.Art == kCashFromBank)
-            balance = balance + r.Einlage;
-        r.Kassenstand = balance;
+void Kasse_sortieren_und_berechnen(std::span<std::uint8_t> content, ChangedRecords& changed) {
+    constexpr std::size_t size = TKasseRec::kSize;
+    const std::size_t count = content.size() / size;
+    if (count <= 1) return;
+    static const CashFields fields;
+    if (count > 2) exchangeSortContent(content, size, fields.payDay.offset, 1, changed);
+    renumberContent(content, size, 0, changed);
+    float balance = loadScalar<float>(content, fields.balance.offset);
+    for (std::size_t k = 1; k < count; ++k) {
+        const ByteView record = recordAt(content, size, k);
+        const std::string kind = loadString(record, fields.kind.offset, fields.kind.maxChars);
+        if (kind == kCashOut)
+            balance = balance - loadScalar<float>(record, fields.gross.offset);
+        else if (kind == kCashIn)
+            balance = balance + loadScalar<float>(record, fields.gross.offset);
+        else if (kind == kCashFromBank)
+            balance = balance + loadScalar<float>(record, fields.deposit.offset);
+        storeInRecord<float>(content, size, k, fields.balance.offset, balance, changed);
     }
 }
 
@@ -212,59 +213,58 @@ Expected<TKasseRec> CashBook::readOpening(FileWait& wait) const {
 }
 
 Expected<Bytes> CashBook::sortAndCompute(FileWait& wait) const {
-    return changeRecordFile(path_, TKasseRec::kSize, wait, [](const Bytes& before) -> Expected<Bytes> {
-        return changedCashContent(before, [](std::vector<TKasseRec>&) -> Status { return {}; });
+    return changeRecordFile(path_, TKasseRec::kSize, wait, [](Bytes& content, ChangedRecords& changed) -> Status {
+        Kasse_sortieren_und_berechnen(content, changed);
+        return {};
     });
 }
 
 Expected<CashUpdate> CashBook::save(std::optional<std::int64_t> number, ByteView shown, const TKasseRec& movement,
                                     FileWait& wait) const {
+    constexpr std::size_t size = TKasseRec::kSize;
     CashUpdate update;
-    auto content = changeRecordFile(path_, TKasseRec::kSize, wait, [&](const Bytes& before) -> Expected<Bytes> {
-        if (before.empty()) return noOpeningRecord(path_);
-        if (payDayBeforeOpening(movement.Zahltag, decodeRecord<TKasseRec>(recordAt(before, TKasseRec::kSize, 0)))) {
+    auto content = changeRecordFile(path_, size, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
+        if (content.empty()) return noOpeningRecord(path_);
+        if (payDayBeforeOpening(movement.Zahltag, decodeRecord<TKasseRec>(recordAt(content, size, 0)))) {
             update.outcome = CashUpdate::Outcome::PayDayBeforeOpening;
-            return before;
-        }
-        if (number && (*number < 2 || !sameRecordAt(before, TKasseRec::kSize, static_cast<std::size_t>(*number - 1), shown))) {
-            update.outcome = CashUpdate::Outcome::ChangedElsewhere;
-            return before;
-        }
-        const std::size_t count = before.size() / TKasseRec::kSize;
-        if (!number && count >= kRegisterCapacity) return Error{fileFullMessage(path_, kRegisterCapacity)};
-        return changedCashContent(before, [&](std::vector<TKasseRec>& records) -> Status {
-            TKasseRec record = movement;
-            if (number) {
-                record.lfd_Nr = static_cast<std::uint16_t>(*number);
-                records[static_cast<std::size_t>(*number - 1)] = std::move(record);
-            } else {
-                record.lfd_Nr = static_cast<std::uint16_t>(records.size() + 1);
-                records.push_back(std::move(record));
-            }
             return {};
-        });
+        }
+        if (number && (*number < 2 || !sameRecordAt(content, size, static_cast<std::size_t>(*number - 1), shown))) {
+            update.outcome = CashUpdate::Outcome::ChangedElsewhere;
+            return {};
+        }
+        const std::size_t count = content.size() / size;
+        if (!number && count >= kRegisterCapacity) return Error{fileFullMessage(path_, kRegisterCapacity)};
+        TKasseRec record = movement;
+        record.lfd_Nr = static_cast<std::uint16_t>(number ? *number : static_cast<std::int64_t>(count + 1));
+        if (number)
+            overwriteRecord(content, static_cast<std::size_t>(*number - 1), encodeRecord(record), changed);
+        else
+            appendRecord(content, encodeRecord(record), changed);
+        Kasse_sortieren_und_berechnen(content, changed);
+        return {};
     });
     if (!content) return content.error();
     if (update.outcome == CashUpdate::Outcome::ChangedElsewhere) return changedElsewhere(std::move(*content), shown);
     update.content = std::move(*content);
-    update.rowToSelect = number ? static_cast<std::size_t>(*number) : update.content.size() / TKasseRec::kSize;
+    update.rowToSelect = number ? static_cast<std::size_t>(*number) : update.content.size() / size;
     return update;
 }
 
 Expected<CashUpdate> CashBook::erase(std::int64_t number, ByteView shown, FileWait& wait) const {
+    constexpr std::size_t size = TKasseRec::kSize;
     CashUpdate update;
-    auto content = changeRecordFile(path_, TKasseRec::kSize, wait, [&](const Bytes& before) -> Expected<Bytes> {
+    auto content = changeRecordFile(path_, size, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
         const auto index = static_cast<std::size_t>(number - 1);
-        if (number < 2 || !sameRecordAt(before, TKasseRec::kSize, index, shown)) {
+        if (number < 2 || !sameRecordAt(content, size, index, shown)) {
             update.outcome = CashUpdate::Outcome::ChangedElsewhere;
-            return before;
-        }
-        const std::size_t count = before.size() / TKasseRec::kSize;
-        update.rowToSelect = index + 1 == count ? std::max<std::size_t>(index, 2) : index + 1;
-        return changedCashContent(before, [&](std::vector<TKasseRec>& records) -> Status {
-            records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
             return {};
-        });
+        }
+        const std::size_t count = content.size() / size;
+        update.rowToSelect = index + 1 == count ? std::max<std::size_t>(index, 2) : index + 1;
+        removeRecord(content, size, index, changed);
+        Kasse_sortieren_und_berechnen(content, changed);
+        return {};
     });
     if (!content) return content.error();
     if (update.outcome == CashUpdate::Outcome::ChangedElsewhere) return changedElsewhere(std::move(*content), shown);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/expected.h"
 #include "core/record_codec.h"
 #include "store/file_wait.h"
+#include "store/record_changes.h"
 
 namespace solvendix {
 
@@ -34,11 +36,14 @@ bool isCashKind(std::string_view art);
 // The opening record as the cash book starts: balance 0 on `day`.
 TKasseRec openingRecord(double day);
 
-// Kasse_sortieren_und_berechnen on the records in memory: the movements (from
-// the second record on) are put in the exchange-sort order of their payment
-// days, all records renumbered, and the running balance is accumulated in single
-// precision from the opening balance. Files of at most one record stay as they are.
-void Kasse_sortieren_und_berechnen(std::vector<TKasseRec>& records);
+// Kasse_sortieren_und_berechnen on the file's content in memory (whole
+// records): the movements (from the second record on) are put in the
+// exchange-sort order of their payment days, all records renumbered, and the
+// running balance is accumulated in single precision from the opening balance.
+// Only the fields involved are read, so a full cash book takes no decoding.
+// Contents of at most one record stay as they are. Records whose bytes change
+// are noted in `changed`.
+void Kasse_sortieren_und_berechnen(std::span<std::uint8_t> content, ChangedRecords& changed);
 
 // The typed movement. Dates already carry their field's time of day.
 struct CashEntry {

@@ -1,6 +1,5 @@
 #include "bookings/register_book.h"
 
-#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -120,14 +119,6 @@ std::size_t sortKeyOffset(SortKey key) {
         return offsetOfField(fields, key == SortKey::DocumentDate ? "Datum" : "Tag_der_Zahlung");
 }
 
-Bytes withRecordAppended(const Bytes& content, ByteView record) {
-    Bytes grown;
-    grown.reserve(content.size() + record.size());
-    grown.insert(grown.end(), content.begin(), content.end());
-    grown.insert(grown.end(), record.begin(), record.end());
-    return grown;
-}
-
 }  // namespace
 
 RegisterBook::RegisterBook(const RegisterMember& member, const std::string& dataFolder)
@@ -186,20 +177,23 @@ Bytes RegisterBook::recordOf(const RegisterLine& line) const {
 Expected<Bytes> RegisterBook::sort(SortKey key, FileWait& wait) const {
     const std::size_t size = recordSize();
     const std::size_t offset = keyOffset(key);
-    return changeRecordFile(path_, size, wait, [&](const Bytes& before) -> Expected<Bytes> {
-        return exchangeSortedContent(before, size, offset);
+    return changeRecordFile(path_, size, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
+        dateSortContent(content, size, offset, changed);
+        return {};
     });
 }
 
 Expected<RegisterUpdate> RegisterBook::saveNew(const RegisterLine& line, SortKey key, FileWait& wait) const {
     const std::size_t size = recordSize();
     const std::size_t offset = keyOffset(key);
-    auto content = changeRecordFile(path_, size, wait, [&](const Bytes& before) -> Expected<Bytes> {
-        const std::size_t count = before.size() / size;
+    auto content = changeRecordFile(path_, size, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
+        const std::size_t count = content.size() / size;
         if (count >= kRegisterCapacity) return Error{fileFullMessage(path_, kRegisterCapacity)};
         RegisterLine numbered = line;
         numbered.number = static_cast<std::uint32_t>(count + 1);
-        return exchangeSortedContent(withRecordAppended(before, recordOf(numbered)), size, offset);
+        appendRecord(content, recordOf(numbered), changed);
+        dateSortContent(content, size, offset, changed);
+        return {};
     });
     if (!content) return content.error();
     RegisterUpdate update{std::move(*content)};
@@ -212,21 +206,20 @@ Expected<RegisterUpdate> RegisterBook::saveChanged(std::int64_t number, ByteView
     const std::size_t size = recordSize();
     const std::size_t offset = keyOffset(key);
     bool refused = false;
-    auto content = changeRecordFile(path_, size, wait, [&](const Bytes& before) -> Expected<Bytes> {
+    auto content = changeRecordFile(path_, size, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
         const auto index = static_cast<std::size_t>(number - 1);
-        if (number < 1 || !sameRecordAt(before, size, index, shown)) {
+        if (number < 1 || !sameRecordAt(content, size, index, shown)) {
             refused = true;
-            return before;
+            return {};
         }
         RegisterLine numbered = line;
         numbered.number = static_cast<std::uint32_t>(number);
-        Bytes after = before;
-        const Bytes record = recordOf(numbered);
-        std::copy(record.begin(), record.end(), after.begin() + static_cast<std::ptrdiff_t>(index * size));
-        return exchangeSortedContent(after, size, offset);
+        overwriteRecord(content, index, recordOf(numbered), changed);
+        dateSortContent(content, size, offset, changed);
+        return {};
     });
     if (!content) return content.error();
-    if (refused) return changedElsewhere(*content, shown);
+    if (refused) return changedElsewhere(std::move(*content), shown);
     RegisterUpdate update{std::move(*content)};
     update.rowToSelect = static_cast<std::size_t>(number);
     return update;
@@ -236,31 +229,30 @@ Expected<RegisterUpdate> RegisterBook::erase(std::int64_t number, ByteView shown
     const std::size_t size = recordSize();
     bool refused = false;
     std::size_t rowToSelect = 0;
-    auto content = changeRecordFile(path_, size, wait, [&](const Bytes& before) -> Expected<Bytes> {
+    auto content = changeRecordFile(path_, size, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
         const auto index = static_cast<std::size_t>(number - 1);
-        if (number < 1 || !sameRecordAt(before, size, index, shown)) {
+        if (number < 1 || !sameRecordAt(content, size, index, shown)) {
             refused = true;
-            return before;
+            return {};
         }
-        const std::size_t count = before.size() / size;
+        const std::size_t count = content.size() / size;
         rowToSelect = index + 1 == count ? index : index + 1;
-        Bytes after = before;
-        after.erase(after.begin() + static_cast<std::ptrdiff_t>(index * size),
-                    after.begin() + static_cast<std::ptrdiff_t>((index + 1) * size));
-        renumberContent(after, size, index);
-        return after;
+        removeRecord(content, size, index, changed);
+        renumberContent(content, size, index, changed);
+        return {};
     });
     if (!content) return content.error();
-    if (refused) return changedElsewhere(*content, shown);
+    if (refused) return changedElsewhere(std::move(*content), shown);
     RegisterUpdate update{std::move(*content)};
     update.rowToSelect = rowToSelect;
     return update;
 }
 
-RegisterUpdate RegisterBook::changedElsewhere(const Bytes& content, ByteView shown) const {
-    RegisterUpdate update{content};
+RegisterUpdate RegisterBook::changedElsewhere(Bytes content, ByteView shown) const {
+    RegisterUpdate update{std::move(content)};
     update.changedElsewhere = true;
-    if (const auto found = findRecordIgnoringNumber(content, recordSize(), shown)) update.rowToSelect = *found + 1;
+    if (const auto found = findRecordIgnoringNumber(update.content, recordSize(), shown))
+        update.rowToSelect = *found + 1;
     return update;
 }
 

@@ -74,7 +74,7 @@ private:
     SortKey effectiveKey(SortKey key) const;
     std::size_t keyOffset(SortKey key) const;
     // The update after a refused change: the file as it is, and the shown line's row.
-    RegisterUpdate changedElsewhere(const Bytes& content, ByteView shown) const;
+    RegisterUpdate changedElsewhere(Bytes content, ByteView shown) const;
 
     const RegisterMember* member_;
     std::string path_;

@@ -1,7 +1,6 @@
 #include "store/record_changes.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "core/exchange_sort.h"
@@ -14,6 +13,15 @@ constexpr std::size_t kNumberBytes = 2;
 bool sameBytes(ByteView a, ByteView b) { return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin()); }
 
 }  // namespace
+
+void ChangedRecords::mark(std::size_t index) {
+    first_ = first_ ? std::min(*first_, index) : index;
+    last_ = std::max(last_, index);
+}
+
+void ChangedRecords::markFrom(std::size_t first, std::size_t count) {
+    for (std::size_t i = first; i < count; ++i) mark(i);
+}
 
 bool sameRecordAt(ByteView content, std::size_t recordSize, std::size_t index, ByteView shown) {
     if (shown.size() != recordSize || (index + 1) * recordSize > content.size()) return false;
@@ -29,46 +37,83 @@ std::optional<std::size_t> findRecordIgnoringNumber(ByteView content, std::size_
     return std::nullopt;
 }
 
-Bytes exchangeSortedContent(ByteView content, std::size_t recordSize, std::size_t keyOffset) {
-    const std::size_t count = content.size() / recordSize;
-    if (count <= 1) return Bytes(content.begin(), content.end());
-    std::vector<double> keys;
-    keys.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) keys.push_back(loadScalar<double>(recordAt(content, recordSize, i), keyOffset));
-    const std::vector<std::size_t> order = exchangeSortOrderByKey(keys);
-    Bytes sorted(count * recordSize);
-    for (std::size_t k = 0; k < count; ++k) {
-        const ByteView from = recordAt(content, recordSize, order[k]);
-        std::copy(from.begin(), from.end(), sorted.begin() + static_cast<std::ptrdiff_t>(k * recordSize));
-    }
-    renumberContent(sorted, recordSize);
-    return sorted;
+void appendRecord(Bytes& content, ByteView record, ChangedRecords& changed) {
+    content.insert(content.end(), record.begin(), record.end());
+    changed.mark(content.size() / record.size() - 1);
 }
 
-void renumberContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t from) {
+void overwriteRecord(Bytes& content, std::size_t index, ByteView record, ChangedRecords& changed) {
+    const auto at = content.begin() + static_cast<std::ptrdiff_t>(index * record.size());
+    if (std::equal(record.begin(), record.end(), at)) return;
+    std::copy(record.begin(), record.end(), at);
+    changed.mark(index);
+}
+
+void removeRecord(Bytes& content, std::size_t recordSize, std::size_t index, ChangedRecords& changed) {
+    const auto at = content.begin() + static_cast<std::ptrdiff_t>(index * recordSize);
+    content.erase(at, at + static_cast<std::ptrdiff_t>(recordSize));
+    changed.markFrom(index, content.size() / recordSize);
+}
+
+void exchangeSortContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t keyOffset,
+                         std::size_t first, ChangedRecords& changed) {
+    const std::size_t count = content.size() / recordSize;
+    if (count <= first + 1) return;
+    std::vector<double> keys;
+    keys.reserve(count - first);
+    for (std::size_t i = first; i < count; ++i)
+        keys.push_back(loadScalar<double>(recordAt(content, recordSize, i), keyOffset));
+    std::vector<std::size_t> order = exchangeSortOrderByKey(keys);
+    // Follow the permutation's cycles with one record held aside: no second copy.
+    Bytes held(recordSize);
+    const auto at = [&](std::size_t k) {
+        return content.begin() + static_cast<std::ptrdiff_t>((first + k) * recordSize);
+    };
+    const auto size = static_cast<std::ptrdiff_t>(recordSize);
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) continue;
+        std::copy(at(start), at(start) + size, held.begin());
+        std::size_t position = start;
+        while (order[position] != start) {
+            const std::size_t from = order[position];
+            std::copy(at(from), at(from) + size, at(position));
+            changed.mark(first + position);
+            order[position] = position;
+            position = from;
+        }
+        std::copy(held.begin(), held.end(), at(position));
+        changed.mark(first + position);
+        order[position] = position;
+    }
+}
+
+void renumberContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t from,
+                     ChangedRecords& changed) {
     const std::size_t count = content.size() / recordSize;
     for (std::size_t k = from; k < count; ++k)
-        storeScalar<std::uint16_t>(content, k * recordSize, static_cast<std::uint16_t>(k + 1));
+        storeInRecord<std::uint16_t>(content, recordSize, k, 0, static_cast<std::uint16_t>(k + 1), changed);
 }
 
-Status writeChanges(RecordFile& file, ByteView before, ByteView after) {
+void dateSortContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t keyOffset,
+                     ChangedRecords& changed) {
+    if (content.size() / recordSize <= 1) return;
+    exchangeSortContent(content, recordSize, keyOffset, 0, changed);
+    renumberContent(content, recordSize, 0, changed);
+}
+
+Status writeChanges(RecordFile& file, ByteView content, const ChangedRecords& changed) {
     const std::size_t size = file.recordSize();
-    if (sameBytes(before, after)) return {};
-    const std::size_t common = std::min(before.size(), after.size());
-    const bool prefixKept = std::equal(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(common),
-                                       before.begin());
-    if (prefixKept && after.size() == before.size() + size)
-        return file.writeRecord(before.size() / size, after.subspan(before.size()));
-    if (prefixKept && after.size() + size == before.size()) return file.truncate(after.size() / size);
-    if (after.size() == before.size()) {
-        const auto first = std::mismatch(before.begin(), before.end(), after.begin());
-        const std::size_t index = static_cast<std::size_t>(first.first - before.begin()) / size;
-        const std::size_t rest = (index + 1) * size;
-        if (std::equal(before.begin() + static_cast<std::ptrdiff_t>(rest), before.end(),
-                       after.begin() + static_cast<std::ptrdiff_t>(rest)))
-            return file.writeRecord(index, recordAt(after, size, index));
+    const std::size_t count = content.size() / size;
+    const std::size_t before = changed.countBefore();
+    if (count == before) {
+        if (!changed.any()) return {};
+        if (changed.first() == changed.last()) return file.writeRecord(changed.first(), recordAt(content, size, changed.first()));
+    } else if (count == before + 1 && changed.any() && changed.first() == before) {
+        return file.writeRecord(before, recordAt(content, size, before));
+    } else if (count + 1 == before && !changed.any()) {
+        return file.truncate(count);
     }
-    return file.replaceContent(after);
+    return file.replaceContent(content);
 }
 
 }  // namespace solvendix

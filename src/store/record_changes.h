@@ -1,18 +1,26 @@
 #pragma once
-// Changes of a record file worked out on its whole content under one exclusive
-// lock and written with the least file work that leaves the same bytes:
+// Changes of a record file worked out on its content in memory under one
+// exclusive lock, and written with the least file work that leaves the same
+// bytes as rewriting the whole file would:
 //
-//     nothing            when the content stays as it is,
+//     nothing            when no record changed,
 //     one record         appended, or rewritten in place,
-//     a cut              when only the last record goes,
+//     a cut              when only the last record went,
 //     an atomic replace  for anything else (see RecordFile::replaceContent).
+//
+// The content is changed in place (one copy of the file in memory) by the
+// editing functions below, which note every record whose bytes they change.
 //
 // A window acts on what the user saw: before it changes or deletes a line it
 // checks, under the same lock, that the record at the line's position still has
-// the bytes the window showed (sameRecordAt), and otherwise writes nothing.
+// the bytes the window showed (sameRecordAt), and otherwise changes nothing.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -27,6 +35,25 @@ inline ByteView recordAt(ByteView content, std::size_t recordSize, std::size_t i
     return content.subspan(index * recordSize, recordSize);
 }
 
+// The records an edit touched: their positions in the content as it is now.
+class ChangedRecords {
+public:
+    explicit ChangedRecords(std::size_t countBefore) : countBefore_(countBefore) {}
+
+    void mark(std::size_t index);
+    void markFrom(std::size_t first, std::size_t count);
+
+    std::size_t countBefore() const { return countBefore_; }
+    bool any() const { return first_.has_value(); }
+    std::size_t first() const { return *first_; }
+    std::size_t last() const { return last_; }
+
+private:
+    std::size_t countBefore_;
+    std::optional<std::size_t> first_;
+    std::size_t last_ = 0;
+};
+
 // The record at `index` exists and holds exactly `shown`.
 bool sameRecordAt(ByteView content, std::size_t recordSize, std::size_t index, ByteView shown);
 
@@ -35,33 +62,57 @@ bool sameRecordAt(ByteView content, std::size_t recordSize, std::size_t index, B
 // workstations moved it; the first such record when there are several.
 std::optional<std::size_t> findRecordIgnoringNumber(ByteView content, std::size_t recordSize, ByteView shown);
 
-// The content in the order the exchange sort on the date (a double) at
-// `keyOffset` leaves it, with every running number (the 16-bit first field) set
-// to position + 1. A content of at most one record comes back as it is.
-Bytes exchangeSortedContent(ByteView content, std::size_t recordSize, std::size_t keyOffset);
+// --- edits in place ------------------------------------------------------------------
 
-// Sets the running numbers of a content to position + 1, from record `from` on.
-void renumberContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t from = 0);
+void appendRecord(Bytes& content, ByteView record, ChangedRecords& changed);
+void overwriteRecord(Bytes& content, std::size_t index, ByteView record, ChangedRecords& changed);
+// The later records move up one place.
+void removeRecord(Bytes& content, std::size_t recordSize, std::size_t index, ChangedRecords& changed);
 
-// Writes what differs between `before` (the file's content under the lock) and
-// `after`, both of whole records.
-Status writeChanges(RecordFile& file, ByteView before, ByteView after);
+// Puts the records from `first` on in the order the exchange sort on the date
+// (a double) at `keyOffset` leaves them.
+void exchangeSortContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t keyOffset,
+                         std::size_t first, ChangedRecords& changed);
+// Sets the running numbers (the 16-bit first field) to position + 1, from record `from` on.
+void renumberContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t from,
+                     ChangedRecords& changed);
+// The date sort of the registers: the exchange sort, then every running number
+// set to position + 1. A content of at most one record stays as it is.
+void dateSortContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t keyOffset,
+                     ChangedRecords& changed);
 
-// Reads the file under the exclusive lock, lets `change` work out the new content
-// from the old one and writes only the difference. `change` is called as
-// Expected<Bytes> change(const Bytes& before); an error writes nothing and is
-// returned. Gives the content as the action left the file.
+// Stores a scalar in a record, noting the record when its bytes change.
+template <class T>
+void storeInRecord(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t index,
+                   std::size_t fieldOffset, T value, ChangedRecords& changed) {
+    std::uint8_t bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    const std::span<std::uint8_t> field = content.subspan(index * recordSize + fieldOffset, sizeof(T));
+    if (std::equal(field.begin(), field.end(), bytes)) return;
+    std::copy(bytes, bytes + sizeof(T), field.begin());
+    changed.mark(index);
+}
+
+// --- the action ----------------------------------------------------------------------
+
+// Writes the changed records of `content` (whole records) to the file.
+Status writeChanges(RecordFile& file, ByteView content, const ChangedRecords& changed);
+
+// Reads the file under the exclusive lock, lets `change` edit the content in
+// place and writes only what it changed. `change` is called as
+// Status change(Bytes& content, ChangedRecords& changed); an error writes
+// nothing and is returned. Gives the content as the action left the file.
 template <class Change>
 Expected<Bytes> changeRecordFile(const std::string& path, std::size_t recordSize, FileWait& wait,
                                  Change&& change) {
     auto file = RecordFile::open(path, recordSize, FileAccess::Write, wait);
     if (!file) return file.error();
-    auto before = file->readAll();
-    if (!before) return before.error();
-    Expected<Bytes> after = change(static_cast<const Bytes&>(*before));
-    if (!after) return after.error();
-    if (auto written = writeChanges(*file, *before, *after); !written) return written.error();
-    return std::move(*after);
+    auto content = file->readAll(1);
+    if (!content) return content.error();
+    ChangedRecords changed(content->size() / recordSize);
+    if (Status edited = change(*content, changed); !edited) return edited.error();
+    if (auto written = writeChanges(*file, *content, changed); !written) return written.error();
+    return std::move(*content);
 }
 
 }  // namespace solvendix

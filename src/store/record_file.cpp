@@ -208,8 +208,10 @@ Status RecordFile::readExactly(std::uint64_t offset, std::uint8_t* buffer, std::
     return {};
 }
 
-Expected<Bytes> RecordFile::readAll() const {
-    Bytes bytes(recordCount() * recordSize_);
+Expected<Bytes> RecordFile::readAll(std::size_t spareRecords) const {
+    Bytes bytes;
+    bytes.reserve((recordCount() + spareRecords) * recordSize_);
+    bytes.resize(recordCount() * recordSize_);
     if (auto status = readExactly(0, bytes.data(), bytes.size()); !status) return status.error();
     return bytes;
 }

@@ -35,8 +35,9 @@ public:
     // Bytes after the last whole record (a damaged file).
     std::size_t trailingBytes() const;
 
-    // Whole records only.
-    Expected<Bytes> readAll() const;
+    // Whole records only; room for `spareRecords` more is reserved, so a record
+    // appended in memory needs no second copy of the content.
+    Expected<Bytes> readAll(std::size_t spareRecords = 0) const;
     Expected<Bytes> readRecord(std::size_t index) const;
     Status writeRecord(std::size_t index, ByteView record);
     Status truncate(std::size_t recordCount);

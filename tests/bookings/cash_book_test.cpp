@@ -188,7 +188,10 @@ TEST(CashBookBalances, AreAccumulatedInSinglePrecisionAndSkipUnknownKinds) {
     records[3].Art = "Zugang";
     records[3].Brutto = 1.0f;
     records[3].Zahltag = 2;
-    Kasse_sortieren_und_berechnen(records);
+    Bytes content = encodeRecords(records);
+    ChangedRecords changed(content.size() / TKasseRec::kSize);
+    Kasse_sortieren_und_berechnen(content, changed);
+    records = decodeRecords<TKasseRec>(content);
     EXPECT_EQ(records[1].Art, "Umbuchung");
     EXPECT_EQ(records[1].Kassenstand, 16777216.0f);
     EXPECT_EQ(records[2].Kassenstand, 16777216.0f);

@@ -274,7 +274,7 @@ void TForm_Kasse::Kasse_anz(int row) {
     selectRow(row);
 }
 
-void TForm_Kasse::showUpdate(const Expected<CashUpdate>& update) {
+void TForm_Kasse::showUpdate(Expected<CashUpdate> update) {
     if (!update) {
         showError(update.error().message);
         Kasse_anz(row_);
@@ -283,7 +283,7 @@ void TForm_Kasse::showUpdate(const Expected<CashUpdate>& update) {
     const bool changedElsewhere = update->outcome == CashUpdate::Outcome::ChangedElsewhere;
     if (changedElsewhere)
         if (auto book = cashBook()) showError(changedElsewhereMessage(book->path()));
-    showContent(update->content);
+    showContent(std::move(update->content));
     if (changedElsewhere && update->rowToSelect < kFirstMovementRow) {
         selectRow(kFirstMovementRow);
         grid_->setCurrentRow(-1);  // the movement is gone: nothing stays chosen
@@ -440,7 +440,7 @@ void TForm_Kasse::BitBtn_saveClick() {
         const ByteView record = model_->recordOfRow(row_ - 1);
         shown.assign(record.begin(), record.end());
     }
-    const auto update = book->save(number, shown, *movement, context_.platform.fileWait());
+    auto update = book->save(number, shown, *movement, context_.platform.fileWait());
     if (update && update->outcome == CashUpdate::Outcome::PayDayBeforeOpening) {
         showError(std::string(kPayDayBeforeOpeningMessage));
         payDay_->setFocus(Qt::OtherFocusReason);
@@ -448,7 +448,7 @@ void TForm_Kasse::BitBtn_saveClick() {
     }
     if (!update) return showError(update.error().message);
     enterBrowseMode();
-    showUpdate(update);
+    showUpdate(std::move(update));
 }
 
 void TForm_Kasse::BitBtn_eraseClick() {

@@ -72,7 +72,7 @@ private:
     void convert(QLineEdit* source, QLineEdit* target, Conversion conversion);
     // Shows the file's content in the grid and switches the buttons that need a movement.
     void showContent(Bytes content);
-    void showUpdate(const Expected<CashUpdate>& update);
+    void showUpdate(Expected<CashUpdate> update);
     Expected<TIniRec> openingSettings() const;
 
     std::optional<CashBook> cashBook();

@@ -223,7 +223,7 @@ void RegisterWindow::fillGrid(int row) {
     showContent(std::move(content), row);
 }
 
-void RegisterWindow::showUpdate(const Expected<RegisterUpdate>& update) {
+void RegisterWindow::showUpdate(Expected<RegisterUpdate> update) {
     if (!update) {
         showError(update.error().message);
         fillGrid(row_);
@@ -232,11 +232,11 @@ void RegisterWindow::showUpdate(const Expected<RegisterUpdate>& update) {
     if (update->changedElsewhere) {
         if (auto registerBook = book()) showError(changedElsewhereMessage(registerBook->path()));
         const std::size_t row = update->rowToSelect;
-        showContent(update->content, row == 0 ? 1 : static_cast<int>(row));
+        showContent(std::move(update->content), row == 0 ? 1 : static_cast<int>(row));
         if (row == 0) grid_->setCurrentRow(-1);  // the line is gone: nothing stays chosen
         return;
     }
-    showContent(update->content, static_cast<int>(update->rowToSelect));
+    showContent(std::move(update->content), static_cast<int>(update->rowToSelect));
 }
 
 void RegisterWindow::sortFile() {
@@ -336,17 +336,17 @@ void RegisterWindow::BitBtn_saveClick() {
     if (!registerBook) return;
     FileWait& wait = context_.platform.fileWait();
     if (buttons_->mode() == EntryMode::New) {
-        const auto update = registerBook->saveNew(*line, sortKey_, wait);
+        auto update = registerBook->saveNew(*line, sortKey_, wait);
         if (!update) return showError(update.error().message);
         buttons_->enterBrowse();
-        showUpdate(update);
+        showUpdate(std::move(update));
     } else {
         const std::int64_t number = selectedNumber();
         const Bytes shown(model_->recordOfRow(row_ - 1).begin(), model_->recordOfRow(row_ - 1).end());
-        const auto update = registerBook->saveChanged(number, shown, *line, sortKey_, wait);
+        auto update = registerBook->saveChanged(number, shown, *line, sortKey_, wait);
         if (!update) return showError(update.error().message);
         buttons_->enterBrowse();
-        showUpdate(update);
+        showUpdate(std::move(update));
     }
 }
 

@@ -82,7 +82,7 @@ private:
     void sortBy(SortKey key);
     // Shows the file as a change left it; a change refused because another
     // workstation changed the line first is reported.
-    void showUpdate(const Expected<RegisterUpdate>& update);
+    void showUpdate(Expected<RegisterUpdate> update);
     void showContent(Bytes content, int row);
     // The settings, and the file created where missing; the reason otherwise.
     Expected<TIniRec> openingSettings() const;
