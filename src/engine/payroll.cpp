@@ -121,7 +121,7 @@ SalaryPeriods::SalaryPeriods(const std::vector<TPersonRec>& staff, std::vector<T
 
 Expected<SalaryPeriods> SalaryPeriods::read(const std::string& dataFolder, FileWait& wait) {
     // Both must be there before either is read.
-    if (!fileExists(pathIn(dataFolder, kStaffFileName)) || !fileExists(pathIn(dataFolder, kSalaryPeriodFileName)))
+    if (nothingAt(pathIn(dataFolder, kStaffFileName)) || nothingAt(pathIn(dataFolder, kSalaryPeriodFileName)))
         return SalaryPeriods{};
     auto staff = readRecords<TPersonRec>(pathIn(dataFolder, kStaffFileName), wait);
     if (!staff) return staff.error();

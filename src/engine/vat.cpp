@@ -185,7 +185,7 @@ Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& data
 
     const std::string periodPath = pathIn(dataFolder, kSalaryPeriodFileName);
     const std::string salaryDatePath = pathIn(dataFolder, kSalaryDateFileName);
-    if (fileExists(periodPath) && fileExists(salaryDatePath)) {
+    if (!nothingAt(periodPath) && !nothingAt(salaryDatePath)) {
         auto periods = readRecords<TGehaltRec>(periodPath, wait);
         if (!periods) return periods.error();
         auto salaryDates = readRecords<TGZDRec>(salaryDatePath, wait);

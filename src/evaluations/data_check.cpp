@@ -154,7 +154,12 @@ std::vector<DataProblem> checkSettingsRecord(ByteView fileBytes) {
                      std::to_string(TIniRec::kSize) + " Bytes."}};
     std::vector<DataProblem> problems = checkRecords(settingsEntry(), fileBytes, 0);
     const auto settings = decodeRecord<TIniRec>(fileBytes);
-    if (settings.Datenverzeichnis.empty()) problems.push_back({file, 1, "Feld Datenverzeichnis: der Pfad ist leer."});
+    if (settings.Datenverzeichnis.empty())
+        problems.push_back({file, 1, "Feld Datenverzeichnis: der Pfad ist leer."});
+    else if (storedDataFolderFault(settings.Datenverzeichnis))
+        problems.push_back({file, 1,
+                            "Feld Datenverzeichnis: der Pfad enthält ein Nullbyte; das Datenverzeichnis wird "
+                            "deshalb nicht geprüft."});
     if (settings.Bundesland >= kFederalStates.size())
         problems.push_back({file, 1,
                             "Feld Bundesland: " + std::to_string(settings.Bundesland) +
@@ -171,6 +176,20 @@ std::vector<DataProblem> checkSettingsRecord(ByteView fileBytes) {
     for (const auto& [name, text] : amounts)
         if (!parseAmount(*text))
             problems.push_back({file, 1, "Feld " + std::string(name) + ": \"" + *text + "\" ist keine Zahl."});
+    return problems;
+}
+
+std::vector<DataProblem> leftoverTemporaryFileProblems(const std::string& folder, FileFolder which) {
+    std::vector<DataProblem> problems;
+    for (const CatalogEntry& entry : fileCatalog()) {
+        if (entry.folder != which) continue;
+        for (const std::string& leftover : leftoverTemporaryFiles(pathIn(folder, entry.fileName)))
+            problems.push_back({std::string(entry.fileName), std::nullopt,
+                                "Übrig gebliebene temporäre Datei " + leftover +
+                                    " eines abgebrochenen Speicherns; sie kann gelöscht werden" +
+                                    (which == FileFolder::Data ? " (das nächste Speichern dieser Datei entfernt sie)."
+                                                               : ".")});
+    }
     return problems;
 }
 
@@ -198,6 +217,8 @@ std::vector<DataProblem> checkDataFolder(const std::string& dataFolder, FileWait
         auto found = checkRecords(entry, content->records, content->trailingBytes);
         problems.insert(problems.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     }
+    auto leftovers = leftoverTemporaryFileProblems(dataFolder, FileFolder::Data);
+    problems.insert(problems.end(), std::make_move_iterator(leftovers.begin()), std::make_move_iterator(leftovers.end()));
     return problems;
 }
 

@@ -47,7 +47,12 @@ std::vector<DataProblem> checkRecords(const CatalogEntry& entry, ByteView record
 // fields the other parts of the program index or convert.
 std::vector<DataProblem> checkSettingsRecord(ByteView fileBytes);
 
-// Checks every file of the catalogue that exists in `dataFolder`. A file that
+// The temporary files that interrupted saves left beside the catalogue's files
+// of one folder (the program folder or the data folder), one problem each.
+std::vector<DataProblem> leftoverTemporaryFileProblems(const std::string& folder, FileFolder which);
+
+// Checks every file of the catalogue that exists in `dataFolder`, and lists the
+// temporary files interrupted saves left there. A file that
 // cannot be read (busy past the wait, no rights) and a missing data folder are
 // listed as problems too.
 std::vector<DataProblem> checkDataFolder(const std::string& dataFolder, FileWait& wait);
