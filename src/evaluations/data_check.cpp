@@ -10,6 +10,7 @@
 #include "bookings/register_records.h"
 #include "core/amount.h"
 #include "core/date.h"
+#include "engine/holiday_calendar.h"
 #include "evaluations/opening_balance_record.h"
 #include "store/io_error.h"
 #include "store/record_file.h"
@@ -57,10 +58,13 @@ std::optional<std::string> fieldProblem(ByteView record, const FieldInfo& field)
         case FieldKind::Date: {
             const double value = loadScalar<double>(record, field.offset);
             if (!std::isfinite(value)) return fieldPrefix(field) + "kein Datum (" + notFiniteText(value) + ").";
-            if (!isShowableDate(value))
-                return fieldPrefix(field) + "die Tageszahl " + numberText(value) +
-                       " liegt außerhalb von 01.01.0001 bis 31.12.9999.";
-            return std::nullopt;
+            // 0 is the date a record leaves unset (the cash book's opening record does).
+            if (value == 0 || inHolidayCalendarYears(value)) return std::nullopt;
+            return fieldPrefix(field) +
+                   (isShowableDate(value) ? "das Datum " + formatDate(value) : "die Tageszahl " + numberText(value)) +
+                   " liegt außerhalb der Jahre " + std::to_string(kHolidayCalendarFirstYear) + " bis " +
+                   std::to_string(kHolidayCalendarLastYear) +
+                   ", die der Feiertagskalender abdeckt; Steuern werden nur für diese Jahre berechnet.";
         }
         case FieldKind::UInt8:
         case FieldKind::Bool:

@@ -38,7 +38,8 @@ Expected<RecordFileContent> readRecordFileContent(const std::string& path, const
 bool isShowableDate(double dayNumber);
 
 // The faults of one file's records: running numbers, string length bytes,
-// numbers and dates that are no finite value or no showable date, bytes after
+// numbers that are no finite value, dates outside the holiday calendar's years
+// (but for 0, the unset date), bytes after
 // the last whole record, and the rules particular to a file (the cash book's
 // opening record, the single record of the opening balance).
 std::vector<DataProblem> checkRecords(const CatalogEntry& entry, ByteView records, std::size_t trailingBytes);
