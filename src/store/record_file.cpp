@@ -244,6 +244,11 @@ Expected<RecordFile> RecordFile::open(const std::string& path, std::size_t recor
         if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
             const int error = errno;
             endWait();
+            if (error == ENOLCK || error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP)
+                return Error{"Die Datei " + path +
+                             " kann nicht gesperrt werden: das Dateisystem unterstützt keine Dateisperren.\r"
+                             "Ein gemeinsames Datenverzeichnis braucht ein Dateisystem mit Sperren (" +
+                             describeErrno(error) + ")."};
             return ioError(path, error);
         }
         if (!waiting) {
