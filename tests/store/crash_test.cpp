@@ -100,19 +100,27 @@ Status runAction(const std::string& folder, std::mt19937& random, FileWait& wait
             if (*count <= 100) return {};
             return deleteByShifting<TKostenRec>(registerPath, choice % *count, wait);
         case 4: {
-            const auto saved = cash.save(std::nullopt, cashMovement(random), wait);
+            const auto saved = cash.save(std::nullopt, ByteView{}, cashMovement(random), wait);
             if (!saved) return saved.error();
             return {};
         }
         case 5: {
-            auto movements = countRecords<TKasseRec>(cash.path(), wait);
-            if (!movements) return movements.error();
-            if (*movements <= 50) return {};
-            const auto erased = cash.erase(static_cast<std::int64_t>(choice % (*movements - 1) + 2), wait);
+            auto content = cash.readContent(wait);
+            if (!content) return content.error();
+            const std::size_t movements = content->size() / TKasseRec::kSize;
+            if (movements <= 50) return {};
+            const std::size_t index = choice % (movements - 1) + 1;
+            const Bytes shown(content->begin() + static_cast<std::ptrdiff_t>(index * TKasseRec::kSize),
+                              content->begin() + static_cast<std::ptrdiff_t>((index + 1) * TKasseRec::kSize));
+            const auto erased = cash.erase(static_cast<std::int64_t>(index + 1), shown, wait);
             if (!erased) return erased.error();
             return {};
         }
-        default: return cash.sortAndCompute(wait);
+        default: {
+            const auto computed = cash.sortAndCompute(wait);
+            if (!computed) return computed.error();
+            return {};
+        }
     }
 }
 
@@ -195,7 +203,7 @@ TEST(CrashSafety, AKilledActionLeavesTheOldOrTheNewContentAndBlocksNothing) {
     // Leftover temporary files of killed replacements go with the next save.
     BoundedWait wait(5s);
     ASSERT_TRUE(dateSort<TKostenRec>(live.file(std::string(kRegister)), paymentDay, wait));
-    ASSERT_TRUE(CashBook(live.path() + "/").sortAndCompute(wait));
+    ASSERT_TRUE(CashBook(live.path() + "/").sortAndCompute(wait).hasValue());
     EXPECT_TRUE(leftoverTemporaryFiles(live.file(std::string(kRegister))).empty());
     EXPECT_TRUE(leftoverTemporaryFiles(live.file(std::string(kCash))).empty());
     RecordProperty("kills_after_the_action_completed_on_disk", killedMidAction);
