@@ -131,15 +131,19 @@ Expected<std::pair<int, std::string>> createTemporaryBeside(const std::string& t
 }
 
 // Gives the fresh file the owner, group and permissions of the one it replaces.
-// Only the owner's rights to change the owner are missing for an ordinary user:
-// that refusal is expected and the file then belongs to the writer.
+// An ordinary user may not give a file away: that refusal (EPERM) is expected,
+// and the file then belongs to the writer, with the old group where the writer
+// is a member of it.
 Status takeOverIdentity(int fd, const struct stat& old, const std::string& reportedPath) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) {
-        // Try at least the group the writer belongs to.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (errno != EPERM) return ioError(reportedPath, errno);
+        // Not the owner's right: the group at least, where the writer belongs to it.
         if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM)
             return ioError(reportedPath, errno);
     }
-    if (::fchmod(fd, old.st_mode & 07777) != 0) return ioError(reportedPath, errno);
+    // A file system without Unix permissions (FAT, some network mounts) refuses
+    // the change; its files all have the same rights anyway.
+    if (::fchmod(fd, old.st_mode & 07777) != 0 && errno != EPERM) return ioError(reportedPath, errno);
     return {};
 }
 
@@ -164,14 +168,15 @@ Status syncFolderAfterRename(const std::string& target, const std::string& repor
     return {};
 }
 
-// Writes `content` to a fresh temporary file beside the file `path` stands for and
-// renames it over that file. `previous` describes the file being replaced, whose
-// identity the new one takes over; without it the new file is created as any new
-// file (permissions after the umask). Messages name `path`, never the temporary file.
 struct Replacement {
     bool renamed = false;  // the new content is in place
     Status status;
 };
+
+// Writes `content` to a fresh temporary file beside the file `path` stands for and
+// renames it over that file. `previous` describes the file being replaced, whose
+// identity the new one takes over; without it the new file is created as any new
+// file (permissions after the umask). Messages name `path`, never the temporary file.
 
 Replacement replaceAtomically(const std::string& path, ByteView content, const struct stat* previous) {
     const auto target = resolveLinks(path);
