@@ -242,6 +242,7 @@ Expected<RecordFile> RecordFile::open(const std::string& path, std::size_t recor
             if (::stat(path.c_str(), &current) == 0 && current.st_ino == locked.st_ino &&
                 current.st_dev == locked.st_dev) {
                 endWait();
+                if (access == FileAccess::Write) removeLeftovers(path);
                 return RecordFile(path, fd.release(), recordSize, static_cast<std::uint64_t>(locked.st_size));
             }
             continue;
@@ -354,7 +355,6 @@ Status RecordFile::truncate(std::size_t recordCount) {
 Status RecordFile::replaceContent(ByteView content) {
     struct stat previous {};
     if (::fstat(fd_, &previous) != 0) return ioError(path_, errno);
-    removeLeftovers(path_);
     Replacement replacement = replaceAtomically(path_, content, &previous);
     if (replacement.renamed) size_ = content.size();
     return std::move(replacement.status);

@@ -19,6 +19,8 @@ enum class FileAccess { Read, Write };
 class RecordFile {
 public:
     // Waits until the file is free. A missing file is an error, never waited on.
+    // Opening for writing removes the temporary files that interrupted
+    // replacements left beside the file (see leftoverTemporaryFiles).
     static Expected<RecordFile> open(const std::string& path, std::size_t recordSize, FileAccess access,
                                      FileWait& wait);
     // Creates an empty file when none exists (an existing one is left alone).
@@ -45,8 +47,7 @@ public:
     // Replaces the whole file at once: a temporary file is written and synced,
     // then renamed over the file, so a crash leaves the old or the new content.
     // The new file keeps the old one's permissions (and owner and group, where the
-    // process may set them); a symbolic link is replaced at its target. Temporary
-    // files left beside the file by an earlier crash are removed first.
+    // process may set them); a symbolic link is replaced at its target.
     // The object must not be used for writing afterwards.
     Status replaceContent(ByteView content);
     // Ends the action: closes the file, which releases the lock, and reports a
