@@ -1,10 +1,14 @@
 # make run  : install what is missing, build, prepare the program folder, start the program
 # make test : the same set-up, then every test
+# make crash-test, make fuzz : the crash and fuzz tests, long runs
+# make sanitize : every test built with ASan and UBSan in build-sanitize/
 BUILD_DIR ?= build
 PROGRAM_DIR ?= prog
 JOBS ?= 2
 
-.PHONY: all deps configure build program-folder run test bench clean
+SANITIZE_DIR ?= build-sanitize
+
+.PHONY: all deps configure build program-folder run test bench crash-test fuzz sanitize clean
 
 all: program-folder
 
@@ -36,8 +40,27 @@ run: program-folder
 test: program-folder
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The crash test with many more kills than the regular test run.
+crash-test: build
+	@SOLVENDIX_CRASH_KILLS=$${SOLVENDIX_CRASH_KILLS:-1000} $(BUILD_DIR)/tests/core_tests --gtest_filter='CrashSafety.*'
+
+# The fuzz tests with many more rounds than the regular test run.
+fuzz: build
+	@SOLVENDIX_FUZZ_ITERATIONS=$${SOLVENDIX_FUZZ_ITERATIONS:-1000} $(BUILD_DIR)/tests/core_tests --gtest_filter='Fuzz.*'
+
+# Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# build folder of its own.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVENDIX_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD_DIR) $(PROGRAM_DIR)
+	rm -rf $(BUILD_DIR) $(PROGRAM_DIR) $(SANITIZE_DIR)

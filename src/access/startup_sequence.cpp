@@ -50,13 +50,18 @@ StartupResult runStartupSequence(std::string_view programFolder, int screenDotsP
     if (!reported(ensureFolder(pathIn(programFolder, kDefaultDataFolderName)), window))
         return StartupResult::Stopped;
 
-    if (!fileExists(pathIn(programFolder, kSettingsFileName)) &&
-        !reported(Ini_File_erstellen(programFolder), window))
+    // Only a settings file that is not there at all is created; something else of
+    // that name (a folder, a FIFO) is reported by the reading below.
+    if (nothingAt(pathIn(programFolder, kSettingsFileName)) && !reported(Ini_File_erstellen(programFolder), window))
         return StartupResult::Stopped;
 
     const auto settings = readSettings(programFolder);
     if (!settings) {
         window.showError(settings.error().message);
+        return StartupResult::Stopped;
+    }
+    if (const auto fault = storedDataFolderFault(settings->Datenverzeichnis)) {
+        window.showError(*fault);
         return StartupResult::Stopped;
     }
     if (!folderCheck(settings->Datenverzeichnis) && window.askYesNo(std::string(kDataFolderMovedQuestion)) &&

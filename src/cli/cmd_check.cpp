@@ -14,9 +14,12 @@ int runCheck(Context& context, const std::vector<std::string>& args) {
     if (!bytes) return context.dataProblem(bytes.error());
 
     std::vector<DataProblem> problems = checkSettingsRecord(*bytes);
+    auto programLeftovers = leftoverTemporaryFileProblems(context.programFolder, FileFolder::Program);
+    problems.insert(problems.end(), std::make_move_iterator(programLeftovers.begin()),
+                    std::make_move_iterator(programLeftovers.end()));
     if (bytes->size() == TIniRec::kSize) {
         const auto settings = decodeRecord<TIniRec>(*bytes);
-        if (!settings.Datenverzeichnis.empty()) {
+        if (!storedDataFolderFault(settings.Datenverzeichnis)) {
             auto found = checkDataFolder(context.dataFolderPath(settings), context.fileWait);
             problems.insert(problems.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
         }

@@ -58,8 +58,8 @@ std::string Context::dataFolderPath(const TIniRec& settings) const {
 Expected<std::string> Context::dataFolder() const {
     auto record = settings();
     if (!record) return record.error();
-    if (record->Datenverzeichnis.empty())
-        return Error{"Das Datenverzeichnis in " + settingsPath(programFolder) + " ist leer."};
+    if (const auto fault = storedDataFolderFault(record->Datenverzeichnis))
+        return Error{settingsPath(programFolder) + ": " + *fault};
     const std::string folder = dataFolderPath(*record);
     if (!folderCheck(folder)) return Error{"Das Datenverzeichnis " + folder + " fehlt oder ist kein Ordner."};
     return folder + kPathSeparator;
@@ -77,14 +77,14 @@ void Context::print(const std::function<Json()>& json, const std::function<TextT
 }
 
 int reportUsageError(std::ostream& err, std::string_view message) {
-    err << "solvendix-cli: " << oneLine(message) << "\n\n" << usageText();
+    err << "solvendix-cli: " << printable(oneLine(message)) << "\n\n" << usageText();
     return kExitUsage;
 }
 
 int Context::usageError(std::string_view message) const { return reportUsageError(err, message); }
 
 int Context::dataProblem(const Error& error) const {
-    err << "solvendix-cli: " << oneLine(error.message) << '\n';
+    err << "solvendix-cli: " << printable(oneLine(error.message)) << '\n';
     return kExitDataProblem;
 }
 

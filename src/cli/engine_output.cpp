@@ -15,7 +15,8 @@ Expected<std::optional<int>> stateOption(const CommandArgs& args) {
 }
 
 Expected<int> settingsState(const Context& context) {
-    if (!fileExists(pathIn(context.programFolder, kSettingsFileName))) return 0;
+    // Only a settings file that is not there at all gives the default state.
+    if (nothingAt(pathIn(context.programFolder, kSettingsFileName))) return 0;
     auto settings = context.settings();
     if (!settings) return settings.error();
     return static_cast<int>(settings->Bundesland);

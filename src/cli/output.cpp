@@ -48,38 +48,10 @@ bool isControlSequence(std::string_view sequence) {
     return sequence.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(sequence[1]) <= 0x9F;
 }
 
-// Malformed bytes become U+FFFD.
-std::string validUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8SequenceLength(text, i);
-        out += length == 0 ? kReplacementCharacter : text.substr(i, length);
-        i += length == 0 ? 1 : length;
-    }
-    return out;
-}
-
-// Valid UTF-8 without control characters: malformed bytes become U+FFFD,
-// control characters '?'.
-std::string printable(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8SequenceLength(text, i);
-        if (length == 0) {
-            out += kReplacementCharacter;
-            ++i;
-            continue;
-        }
-        const std::string_view sequence = text.substr(i, length);
-        if (isControlSequence(sequence))
-            out += '?';
-        else
-            out += sequence;
-        i += length;
-    }
-    return out;
+// The code point of a control character sequence (see isControlSequence).
+unsigned controlCode(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    return sequence.size() == 1 ? lead : static_cast<unsigned char>(sequence[1]);
 }
 
 std::size_t characterCount(std::string_view utf8) {
@@ -104,7 +76,7 @@ std::string commaText(T value) {
 }
 
 std::string csvField(std::string_view text) {
-    const std::string field = validUtf8(text);
+    const std::string field = printable(text);
     if (field.find_first_of(";\"\r\n") == std::string::npos) return field;
     std::string quoted = "\"";
     for (const char c : field) {
@@ -124,6 +96,31 @@ void writeCsvLine(std::ostream& out, const std::vector<std::string>& fields) {
 }
 
 }  // namespace
+
+std::string printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8SequenceLength(text, i);
+        if (length == 0) {
+            out += kReplacementCharacter;
+            ++i;
+            continue;
+        }
+        const std::string_view sequence = text.substr(i, length);
+        if (isControlSequence(sequence)) {
+            const unsigned code = controlCode(sequence);
+            out += code < 0x80 ? "\\x" : "\\u00";
+            out += kHex[(code >> 4) & 0xF];
+            out += kHex[code & 0xF];
+        } else {
+            out += sequence;
+        }
+        i += length;
+    }
+    return out;
+}
 
 std::optional<OutputFormat> parseOutputFormat(std::string_view text) {
     if (text == "table") return OutputFormat::Table;
@@ -216,7 +213,16 @@ std::string jsonString(std::string_view text) {
             continue;
         }
         if (length > 1) {
-            out += text.substr(i, length);
+            const std::string_view sequence = text.substr(i, length);
+            if (isControlSequence(sequence)) {
+                // A C1 control passed on raw could steer a terminal.
+                const unsigned code = controlCode(sequence);
+                out += "\\u00";
+                out += kHex[(code >> 4) & 0xF];
+                out += kHex[code & 0xF];
+            } else {
+                out += sequence;
+            }
             i += length;
             continue;
         }
@@ -230,7 +236,7 @@ std::string jsonString(std::string_view text) {
             case '\b': out += "\\b"; break;
             case '\f': out += "\\f"; break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
                     out += "\\u00";
                     out += kHex[(c >> 4) & 0xF];
                     out += kHex[c & 0xF];
@@ -251,7 +257,7 @@ void writeAligned(std::ostream& out, const TextTable& table) {
         for (const auto& note : table.notes) out << printable(note) << '\n';
     };
     if (table.rows.empty() && !table.emptyText.empty()) {
-        out << table.emptyText << '\n';
+        out << printable(table.emptyText) << '\n';
         writeNotes();
         return;
     }

@@ -65,7 +65,7 @@ private:
 };
 
 // `text` as a quoted JSON string. Valid UTF-8 passes unchanged; control
-// characters are escaped and every byte that is not part of valid UTF-8 becomes
+// characters (C1 included) are escaped and every byte that is not part of valid UTF-8 becomes
 // U+FFFD, so the result is always valid JSON in UTF-8.
 std::string jsonString(std::string_view text);
 
@@ -86,11 +86,17 @@ struct TextTable {
     std::vector<std::string> notes;
 };
 
+// Text that is safe to show on a terminal: valid UTF-8 (malformed bytes become
+// U+FFFD) in which every control character, C0, DEL and C1 alike, is written as
+// an escape ("\x1B", "\u009B"), so nothing from a file or a path can steer the
+// terminal or hide part of a line.
+std::string printable(std::string_view text);
+
 // Aligned columns (widths in characters, not bytes), two blanks apart, a header
-// line and a rule under it. Control characters are shown as '?'.
+// line and a rule under it. Control characters are escaped (see printable).
 void writeAligned(std::ostream& out, const TextTable& table);
-// ';'-separated, one header line; fields holding ';', '"' or a line break are
-// quoted with doubled quotes.
+// ';'-separated, one header line; control characters are escaped (see
+// printable); fields holding ';' or '"' are quoted with doubled quotes.
 void writeCsv(std::ostream& out, const TextTable& table);
 
 // Writes the result in `format`, building only what that format needs.

@@ -96,6 +96,14 @@ private:
 
 }  // namespace
 
+int holidayCalendarFirstDay() { return dayNumberOf(kHolidayCalendarFirstYear, 1, 1); }
+int holidayCalendarLastDay() { return dayNumberOf(kHolidayCalendarLastYear, 12, 31); }
+
+bool inHolidayCalendarYears(double dayNumber) {
+    return std::isfinite(dayNumber) && dayNumber >= holidayCalendarFirstDay() &&
+           dayNumber < holidayCalendarLastDay() + 1;
+}
+
 std::string_view holidayName(int code) {
     if (code > 0 && code < static_cast<int>(kHolidayNames.size())) return kHolidayNames[static_cast<std::size_t>(code)];
     if (code < 0 && -code < static_cast<int>(kObservanceNames.size()))

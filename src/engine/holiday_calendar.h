@@ -13,6 +13,19 @@ namespace solvendix {
 
 inline constexpr int kSaxony = 12;
 
+// The years whose holidays the calendar gives right: its Easter rule (Gauss's
+// rule) holds with its constants from 1900 to 2099. The tax generators use only
+// dates inside these years, the data check reports stored dates outside them,
+// and date fields accept no others.
+inline constexpr int kHolidayCalendarFirstYear = 1900;
+inline constexpr int kHolidayCalendarLastYear = 2099;
+// The first and the last day of those years as day numbers.
+int holidayCalendarFirstDay();
+int holidayCalendarLastDay();
+// Whether the calendar day of a day number lies in those years (false for NaN
+// and infinities).
+bool inHolidayCalendarYears(double dayNumber);
+
 // Day codes per slot: slot k is the k-th day of the year (1 = 1 January,
 // 366 = 31 December of a leap year); slot 0 is unused. 0 means no entry,
 // 1..19 a holiday of the positive name table, -1..-24 a day of the negative one.

@@ -1,5 +1,7 @@
 #include "engine/payroll.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,46 +12,80 @@
 namespace solvendix {
 namespace {
 
-// Enough months for any period inside the calendar's years; a damaged file with an
-// absurd end date cannot make the run endless.
-constexpr int kMaxMonthsPerPeriod = 12 * 10000;
-
-std::string payrollPeriodLabel(const CivilDate& d) {
+std::string payrollPeriodLabel(int year, int month) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d / %04d", d.month, d.year);
+    std::snprintf(text, sizeof text, "%02d / %04d", month, year);
     return text;
-}
-
-int firstDayOfNextMonth(const CivilDate& d) {
-    return d.month == 12 ? dayNumberOf(d.year + 1, 1, 1) : dayNumberOf(d.year, d.month + 1, 1);
 }
 
 using DueRule = double (*)(double, int, HolidayCalendar&);
 using MonthlyAmount = float (*)(const TGehaltRec&);
 
+// The months of the holiday calendar's years, counted from January of its first
+// year, with each month's due date worked out once for all periods.
+class CalendarMonths {
+public:
+    static constexpr int kCount = (kHolidayCalendarLastYear - kHolidayCalendarFirstYear + 1) * 12;
+
+    CalendarMonths(DueRule dueOf, int state, HolidayCalendar& calendar)
+        : dueOf_(dueOf), state_(state), calendar_(calendar), due_(kCount, kUnknown) {}
+
+    static int indexOf(double dayNumber) {
+        const CivilDate d = civilDateOf(dayNumber);
+        return (d.year - kHolidayCalendarFirstYear) * 12 + d.month - 1;
+    }
+    static int yearOf(int index) { return kHolidayCalendarFirstYear + index / 12; }
+    static int monthOf(int index) { return index % 12 + 1; }
+    static int firstDayOf(int index) { return dayNumberOf(yearOf(index), monthOf(index), 1); }
+
+    // The due rules look only at the month of the reference date.
+    double due(int index) {
+        double& due = due_[static_cast<std::size_t>(index)];
+        if (due == kUnknown) due = dueOf_(firstDayOf(index), state_, calendar_);
+        return due;
+    }
+
+private:
+    static constexpr double kUnknown = -1;
+    DueRule dueOf_;
+    int state_;
+    HolidayCalendar& calendar_;
+    std::vector<double> due_;
+};
+
 // One row per due date. Every month of a period adds its amount to the row of its
 // due date; a month whose due date has no row yet opens one only when the amount
-// is above 0.
+// is above 0. A period counts its first month and every month whose first day
+// lies before the period's last day. Only months inside the holiday calendar's
+// years count: a period reaching beyond them is cut to them, one entirely outside
+// (or without a finite date) adds nothing, so a damaged date cannot make the run
+// long.
 TaxRows monthlyRows(const std::vector<TGehaltRec>& periods, std::string_view kind, DueRule dueOf,
                     MonthlyAmount amountOf, int state, HolidayCalendar& calendar) {
     TaxRows rows;
     std::unordered_map<int, std::size_t> rowOfDueDay;
+    CalendarMonths months(dueOf, state, calendar);
+    const double firstDay = holidayCalendarFirstDay();
+    const double lastDay = holidayCalendarLastDay();
     for (const TGehaltRec& period : periods) {
+        if (!std::isfinite(period.Gueltig_von) || !std::isfinite(period.Gueltig_bis)) continue;
+        if (period.Gueltig_von >= lastDay + 1 || period.Gueltig_bis < firstDay) continue;
         const float amount = amountOf(period);
-        const int lastDay = wholeDay(period.Gueltig_bis);
-        double month = period.Gueltig_von;
-        for (int count = 0; count < kMaxMonthsPerPeriod; ++count) {
-            const double due = dueOf(month, state, calendar);
+        const int periodLastDay = wholeDay(std::min(period.Gueltig_bis, lastDay + 1));
+        for (int index = CalendarMonths::indexOf(std::max(period.Gueltig_von, firstDay)); index < CalendarMonths::kCount;
+             ++index) {
+            const double due = months.due(index);
             const int dueDay = wholeDay(due);
             if (const auto found = rowOfDueDay.find(dueDay); found != rowOfDueDay.end()) {
                 rows[found->second].Betrag += amount;
             } else if (amount > 0) {
                 rowOfDueDay.emplace(dueDay, rows.size());
-                rows.push_back(TSteuerZeile{std::string(kind), payrollPeriodLabel(civilDateOf(month)), amount, due});
+                rows.push_back(TSteuerZeile{std::string(kind),
+                                            payrollPeriodLabel(CalendarMonths::yearOf(index),
+                                                               CalendarMonths::monthOf(index)),
+                                            amount, due});
             }
-            const int next = firstDayOfNextMonth(civilDateOf(month));
-            if (next >= lastDay) break;
-            month = next;
+            if (index + 1 >= CalendarMonths::kCount || CalendarMonths::firstDayOf(index + 1) >= periodLastDay) break;
         }
     }
     return rows;
@@ -121,7 +157,7 @@ SalaryPeriods::SalaryPeriods(const std::vector<TPersonRec>& staff, std::vector<T
 
 Expected<SalaryPeriods> SalaryPeriods::read(const std::string& dataFolder, FileWait& wait) {
     // Both must be there before either is read.
-    if (!fileExists(pathIn(dataFolder, kStaffFileName)) || !fileExists(pathIn(dataFolder, kSalaryPeriodFileName)))
+    if (nothingAt(pathIn(dataFolder, kStaffFileName)) || nothingAt(pathIn(dataFolder, kSalaryPeriodFileName)))
         return SalaryPeriods{};
     auto staff = readRecords<TPersonRec>(pathIn(dataFolder, kStaffFileName), wait);
     if (!staff) return staff.error();

@@ -1,6 +1,7 @@
 #pragma once
-// Reading the files the tax engine draws on: a file that is not there is simply
-// no source; one that is there but cannot be read ends the run.
+// Reading the files the tax engine draws on: a file that is not there at all is
+// simply no source; anything else of that name (a folder, a file that cannot be
+// read) ends the run with its fault.
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ template <class R>
 Expected<std::optional<std::vector<R>>> readSourceIfPresent(std::string_view dataFolder, std::string_view fileName,
                                                             FileWait& wait) {
     const std::string path = pathIn(dataFolder, fileName);
-    if (!fileExists(path)) return std::optional<std::vector<R>>{};
+    if (nothingAt(path)) return std::optional<std::vector<R>>{};
     auto records = readRecords<R>(path, wait);
     if (!records) return records.error();
     return std::optional<std::vector<R>>{std::move(*records)};

@@ -158,6 +158,9 @@ const VatPeriod& VatRowBuilder::periodOf(double referenceDate) {
 }
 
 void VatRowBuilder::add(double referenceDate, double amount) {
+    // A date outside the calendar's years is damage (the data check names it):
+    // it would place the tax on a due date the calendar cannot give right.
+    if (!inHolidayCalendarYears(referenceDate)) return;
     const VatPeriod& period = periodOf(referenceDate);
     const int dueDay = wholeDay(period.Zahltag);
     if (const auto found = rowOfDueDay_.find(dueDay); found != rowOfDueDay_.end()) {
@@ -185,7 +188,7 @@ Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& data
 
     const std::string periodPath = pathIn(dataFolder, kSalaryPeriodFileName);
     const std::string salaryDatePath = pathIn(dataFolder, kSalaryDateFileName);
-    if (fileExists(periodPath) && fileExists(salaryDatePath)) {
+    if (!nothingAt(periodPath) && !nothingAt(salaryDatePath)) {
         auto periods = readRecords<TGehaltRec>(periodPath, wait);
         if (!periods) return periods.error();
         auto salaryDates = readRecords<TGZDRec>(salaryDatePath, wait);

@@ -48,7 +48,9 @@ struct VatList {
 };
 
 // Builds the VAT rows from the record files of the data folder. Rows keep the
-// order of their first contribution; rows that sum to 0 stay in the list.
+// order of their first contribution; rows that sum to 0 stay in the list. A
+// contribution whose reference date lies outside the holiday calendar's years
+// is left out.
 Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& dataFolder, FileWait& wait,
                                 HolidayCalendar& calendar);
 Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& dataFolder, FileWait& wait);
@@ -58,6 +60,7 @@ class VatRowBuilder {
 public:
     VatRowBuilder(VatRules rules, HolidayCalendar& calendar) : rules_(rules), calendar_(calendar) {}
 
+    // A reference date outside the holiday calendar's years adds nothing.
     void add(double referenceDate, double amount);
     TaxRows take() { return std::move(rows_); }
 

@@ -10,6 +10,7 @@
 #include "bookings/register_records.h"
 #include "core/amount.h"
 #include "core/date.h"
+#include "engine/holiday_calendar.h"
 #include "evaluations/opening_balance_record.h"
 #include "store/io_error.h"
 #include "store/record_file.h"
@@ -57,10 +58,13 @@ std::optional<std::string> fieldProblem(ByteView record, const FieldInfo& field)
         case FieldKind::Date: {
             const double value = loadScalar<double>(record, field.offset);
             if (!std::isfinite(value)) return fieldPrefix(field) + "kein Datum (" + notFiniteText(value) + ").";
-            if (!isShowableDate(value))
-                return fieldPrefix(field) + "die Tageszahl " + numberText(value) +
-                       " liegt außerhalb von 01.01.0001 bis 31.12.9999.";
-            return std::nullopt;
+            // 0 is the date a record leaves unset (the cash book's opening record does).
+            if (value == 0 || inHolidayCalendarYears(value)) return std::nullopt;
+            return fieldPrefix(field) +
+                   (isShowableDate(value) ? "das Datum " + formatDate(value) : "die Tageszahl " + numberText(value)) +
+                   " liegt außerhalb der Jahre " + std::to_string(kHolidayCalendarFirstYear) + " bis " +
+                   std::to_string(kHolidayCalendarLastYear) +
+                   ", die der Feiertagskalender abdeckt; Steuern werden nur für diese Jahre berechnet.";
         }
         case FieldKind::UInt8:
         case FieldKind::Bool:
@@ -154,7 +158,12 @@ std::vector<DataProblem> checkSettingsRecord(ByteView fileBytes) {
                      std::to_string(TIniRec::kSize) + " Bytes."}};
     std::vector<DataProblem> problems = checkRecords(settingsEntry(), fileBytes, 0);
     const auto settings = decodeRecord<TIniRec>(fileBytes);
-    if (settings.Datenverzeichnis.empty()) problems.push_back({file, 1, "Feld Datenverzeichnis: der Pfad ist leer."});
+    if (settings.Datenverzeichnis.empty())
+        problems.push_back({file, 1, "Feld Datenverzeichnis: der Pfad ist leer."});
+    else if (storedDataFolderFault(settings.Datenverzeichnis))
+        problems.push_back({file, 1,
+                            "Feld Datenverzeichnis: der Pfad enthält ein Nullbyte; das Datenverzeichnis wird "
+                            "deshalb nicht geprüft."});
     if (settings.Bundesland >= kFederalStates.size())
         problems.push_back({file, 1,
                             "Feld Bundesland: " + std::to_string(settings.Bundesland) +
@@ -171,6 +180,20 @@ std::vector<DataProblem> checkSettingsRecord(ByteView fileBytes) {
     for (const auto& [name, text] : amounts)
         if (!parseAmount(*text))
             problems.push_back({file, 1, "Feld " + std::string(name) + ": \"" + *text + "\" ist keine Zahl."});
+    return problems;
+}
+
+std::vector<DataProblem> leftoverTemporaryFileProblems(const std::string& folder, FileFolder which) {
+    std::vector<DataProblem> problems;
+    for (const CatalogEntry& entry : fileCatalog()) {
+        if (entry.folder != which) continue;
+        for (const std::string& leftover : leftoverTemporaryFiles(pathIn(folder, entry.fileName)))
+            problems.push_back({std::string(entry.fileName), std::nullopt,
+                                "Übrig gebliebene temporäre Datei " + leftover +
+                                    " eines abgebrochenen Speicherns; sie kann gelöscht werden" +
+                                    (which == FileFolder::Data ? " (das nächste Speichern dieser Datei entfernt sie)."
+                                                               : ".")});
+    }
     return problems;
 }
 
@@ -198,6 +221,8 @@ std::vector<DataProblem> checkDataFolder(const std::string& dataFolder, FileWait
         auto found = checkRecords(entry, content->records, content->trailingBytes);
         problems.insert(problems.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     }
+    auto leftovers = leftoverTemporaryFileProblems(dataFolder, FileFolder::Data);
+    problems.insert(problems.end(), std::make_move_iterator(leftovers.begin()), std::make_move_iterator(leftovers.end()));
     return problems;
 }
 

@@ -38,7 +38,8 @@ Expected<RecordFileContent> readRecordFileContent(const std::string& path, const
 bool isShowableDate(double dayNumber);
 
 // The faults of one file's records: running numbers, string length bytes,
-// numbers and dates that are no finite value or no showable date, bytes after
+// numbers that are no finite value, dates outside the holiday calendar's years
+// (but for 0, the unset date), bytes after
 // the last whole record, and the rules particular to a file (the cash book's
 // opening record, the single record of the opening balance).
 std::vector<DataProblem> checkRecords(const CatalogEntry& entry, ByteView records, std::size_t trailingBytes);
@@ -47,7 +48,12 @@ std::vector<DataProblem> checkRecords(const CatalogEntry& entry, ByteView record
 // fields the other parts of the program index or convert.
 std::vector<DataProblem> checkSettingsRecord(ByteView fileBytes);
 
-// Checks every file of the catalogue that exists in `dataFolder`. A file that
+// The temporary files that interrupted saves left beside the catalogue's files
+// of one folder (the program folder or the data folder), one problem each.
+std::vector<DataProblem> leftoverTemporaryFileProblems(const std::string& folder, FileFolder which);
+
+// Checks every file of the catalogue that exists in `dataFolder`, and lists the
+// temporary files interrupted saves left there. A file that
 // cannot be read (busy past the wait, no rights) and a missing data folder are
 // listed as problems too.
 std::vector<DataProblem> checkDataFolder(const std::string& dataFolder, FileWait& wait);

@@ -20,6 +20,12 @@ std::string describeErrno(int errorNumber) {
         case EXDEV: return "Verschieben zwischen Datenträgern nicht möglich";
         case ENAMETOOLONG: return "Dateiname zu lang";
         case EDQUOT: return "Speicherkontingent überschritten";
+        case EFBIG: return "Die Datei ist zu groß";
+        case ELOOP: return "Zu viele symbolische Verknüpfungen";
+        case ENXIO: return "Kein Gerät zu dieser Datei";
+        case ENOLCK: return "Keine Dateisperren verfügbar";
+        case EINVAL: return "Ungültiges Argument";
+        case EOPNOTSUPP: return "Vorgang nicht unterstützt";
         default: return "Systemfehler " + std::to_string(errorNumber);
     }
 }

@@ -1,10 +1,13 @@
 #include "store/record_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -17,6 +20,10 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 constexpr milliseconds kRetryPause{5};
+
+Error notARegularFile(const std::string& path) {
+    return Error{"Ein-/Ausgabefehler bei Datei " + path + ":\rDas ist keine gewöhnliche Datei."};
+}
 
 // An open descriptor that closes itself unless released.
 class FileDescriptor {
@@ -68,37 +75,135 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-Status syncFolder(const std::string& path) {
-    const FileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0 || ::fsync(folder.get()) != 0) return ioError(folderOf(path), errno);
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A file system that cannot sync (some network and FUSE file systems, special
+// files) answers with one of these; the data are then as safe as it makes them.
+bool syncNotSupported(int error) {
+    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == EROFS;
+}
+
+bool syncFile(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        return syncNotSupported(errno);
+    }
+    return true;
+}
+
+// The path with every symbolic link at its end followed, so that a replacement
+// lands at the target and the link keeps pointing to the file. A link that
+// points nowhere yet gives the path it points to.
+Expected<std::string> resolveLinks(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0) return ioError(path, errno);
+        if (static_cast<std::size_t>(length) >= target.size()) return ioError(path, ENAMETOOLONG);
+        target.resize(static_cast<std::size_t>(length));
+        current = target.front() == '/' ? target : folderOf(current) + "/" + target;
+    }
+    return ioError(path, ELOOP);
+}
+
+constexpr std::string_view kTemporaryInfix = ".tmp";
+
+// Creates `target`.tmp.XXXXXX exclusively under a fresh random name.
+Expected<std::pair<int, std::string>> createTemporaryBeside(const std::string& target, mode_t mode,
+                                                            const std::string& reportedPath) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (::getentropy(random, sizeof random) != 0) return ioError(reportedPath, errno);
+        std::string name = target + std::string(kTemporaryInfix) + ".";
+        for (const unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) return std::pair{fd, std::move(name)};
+        if (errno != EEXIST) return ioError(reportedPath, errno);
+    }
+    return ioError(reportedPath, EEXIST);
+}
+
+// Gives the fresh file the owner, group and permissions of the one it replaces.
+// An ordinary user may not give a file away: that refusal (EPERM) is expected,
+// and the file then belongs to the writer, with the old group where the writer
+// is a member of it.
+Status takeOverIdentity(int fd, const struct stat& old, const std::string& reportedPath) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (errno != EPERM) return ioError(reportedPath, errno);
+        // Not the owner's right: the group at least, where the writer belongs to it.
+        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM)
+            return ioError(reportedPath, errno);
+    }
+    // A file system without Unix permissions (FAT, some network mounts) refuses
+    // the change; its files all have the same rights anyway.
+    if (::fchmod(fd, old.st_mode & 07777) != 0 && errno != EPERM) return ioError(reportedPath, errno);
     return {};
 }
 
-// Writes `content` to a fresh temporary file beside `path` and renames it over
-// `path`. Only the holder of the file's exclusive lock (or, for the small
-// program-folder records, the single program) writes that temporary file.
-Status replaceAtomically(const std::string& path, ByteView content, mode_t mode) {
-    const std::string temporary = path + ".tmp";
-    {
-        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
-        if (fd.get() < 0) return ioError(temporary, errno);
-        if (!writeFully(fd.get(), content.data(), content.size(), 0) || ::fsync(fd.get()) != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            return ioError(temporary, error);
-        }
-        if (::close(fd.release()) != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            return ioError(temporary, error);
-        }
+std::string notDurableMessage(const std::string& path, int error) {
+    return "Die Änderung an der Datei " + path +
+           " ist gespeichert, aber das Verzeichnis konnte nicht auf den Datenträger geschrieben werden:\r" +
+           describeErrno(error) +
+           ".\rBei einem Stromausfall könnte die Änderung verloren gehen. Bitte den Datenträger prüfen.";
+}
+
+// After the rename the change is done: from here on nothing reports it as failed.
+// A folder that cannot be opened for syncing (no read right on it) or a file
+// system without folder sync leaves it as it is; a real write error of the
+// medium is reported as such, saying that the change itself is written.
+Status syncFolderAfterRename(const std::string& target, const std::string& reportedPath) {
+    const FileDescriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) {
+        if (errno == EACCES || errno == EPERM) return {};
+        return Error{notDurableMessage(reportedPath, errno)};
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+    if (!syncFile(folder.get())) return Error{notDurableMessage(reportedPath, errno)};
+    return {};
+}
+
+struct Replacement {
+    bool renamed = false;  // the new content is in place
+    Status status;
+};
+
+// Writes `content` to a fresh temporary file beside the file `path` stands for and
+// renames it over that file. `previous` describes the file being replaced, whose
+// identity the new one takes over; without it the new file is created as any new
+// file (permissions after the umask). Messages name `path`, never the temporary file.
+
+Replacement replaceAtomically(const std::string& path, ByteView content, const struct stat* previous) {
+    const auto target = resolveLinks(path);
+    if (!target) return {false, target.error()};
+    auto created = createTemporaryBeside(*target, previous ? 0600 : 0666, path);
+    if (!created) return {false, created.error()};
+    const std::string temporary = created->second;
+    FileDescriptor fd(created->first);
+    const auto fail = [&](Error error) {
         ::unlink(temporary.c_str());
-        return ioError(path, error);
+        return Replacement{false, std::move(error)};
+    };
+    if (previous) {
+        if (auto status = takeOverIdentity(fd.get(), *previous, path); !status) return fail(status.error());
     }
-    return syncFolder(path);
+    if (!writeFully(fd.get(), content.data(), content.size(), 0) || !syncFile(fd.get()))
+        return fail(ioError(path, errno));
+    if (::close(fd.release()) != 0) return fail(ioError(path, errno));
+    if (::rename(temporary.c_str(), target->c_str()) != 0) return fail(ioError(path, errno));
+    return {true, syncFolderAfterRename(*target, path)};
+}
+
+// Removes what earlier replacements of the file left behind. Runs only under the
+// file's exclusive lock, so no other writer's temporary file is in the making.
+// A leftover that cannot be removed does no harm: new names never collide with it.
+void removeLeftovers(const std::string& path) {
+    for (const std::string& leftover : leftoverTemporaryFiles(path)) ::unlink(leftover.c_str());
 }
 
 }  // namespace
@@ -132,11 +237,12 @@ Expected<RecordFile> RecordFile::open(const std::string& path, std::size_t recor
             }
             if (!S_ISREG(locked.st_mode)) {
                 endWait();
-                return Error{"Ein-/Ausgabefehler bei Datei " + path + ":\rDas ist keine gewöhnliche Datei."};
+                return notARegularFile(path);
             }
             if (::stat(path.c_str(), &current) == 0 && current.st_ino == locked.st_ino &&
                 current.st_dev == locked.st_dev) {
                 endWait();
+                if (access == FileAccess::Write) removeLeftovers(path);
                 return RecordFile(path, fd.release(), recordSize, static_cast<std::uint64_t>(locked.st_size));
             }
             continue;
@@ -144,6 +250,11 @@ Expected<RecordFile> RecordFile::open(const std::string& path, std::size_t recor
         if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
             const int error = errno;
             endWait();
+            if (error == ENOLCK || error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP)
+                return Error{"Die Datei " + path +
+                             " kann nicht gesperrt werden: das Dateisystem unterstützt keine Dateisperren.\r"
+                             "Ein gemeinsames Datenverzeichnis braucht ein Dateisystem mit Sperren (" +
+                             describeErrno(error) + ")."};
             return ioError(path, error);
         }
         if (!waiting) {
@@ -160,8 +271,11 @@ Expected<RecordFile> RecordFile::open(const std::string& path, std::size_t recor
 }
 
 Status RecordFile::createIfMissing(const std::string& path) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    // Shared data folders rely on the umask (or the folder's default ACL) to
+    // decide who may write a new file.
+    FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
     if (fd.get() < 0) return ioError(path, errno);
+    if (::close(fd.release()) != 0) return ioError(path, errno);
     return {};
 }
 
@@ -241,18 +355,34 @@ Status RecordFile::truncate(std::size_t recordCount) {
 }
 
 Status RecordFile::replaceContent(ByteView content) {
-    struct stat info {};
-    const mode_t mode = ::fstat(fd_, &info) == 0 ? (info.st_mode & 07777) : 0644;
-    if (auto status = replaceAtomically(path_, content, mode); !status) return status;
-    size_ = content.size();
+    struct stat previous {};
+    if (::fstat(fd_, &previous) != 0) return ioError(path_, errno);
+    Replacement replacement = replaceAtomically(path_, content, &previous);
+    if (replacement.renamed) size_ = content.size();
+    return std::move(replacement.status);
+}
+
+Status RecordFile::close() {
+    if (fd_ < 0) return {};
+    if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) return ioError(path_, errno);
     return {};
 }
 
-Status writeWholeFile(const std::string& path, ByteView content) { return replaceAtomically(path, content, 0644); }
+Status writeWholeFile(const std::string& path, ByteView content) {
+    struct stat previous {};
+    const bool replacing = ::stat(path.c_str(), &previous) == 0 && S_ISREG(previous.st_mode);
+    return std::move(replaceAtomically(path, content, replacing ? &previous : nullptr).status);
+}
 
 Expected<Bytes> readWholeFile(const std::string& path) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK keeps a FIFO or device at the path from blocking the open.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return ioError(path, errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return ioError(path, errno);
+    if (!S_ISREG(info.st_mode)) return notARegularFile(path);
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxWholeFileSize)
+        return Error{"Die Datei " + path + " ist zu groß: " + std::to_string(info.st_size) + " Bytes."};
     Bytes bytes;
     std::uint8_t buffer[4096];
     for (;;) {
@@ -262,6 +392,8 @@ Expected<Bytes> readWholeFile(const std::string& path) {
             return ioError(path, errno);
         }
         if (got == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxWholeFileSize)
+            return Error{"Die Datei " + path + " ist zu groß."};
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     return bytes;
@@ -270,6 +402,28 @@ Expected<Bytes> readWholeFile(const std::string& path) {
 bool fileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool nothingAt(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+std::vector<std::string> leftoverTemporaryFiles(const std::string& path) {
+    std::vector<std::string> found;
+    const auto target = resolveLinks(path);
+    if (!target) return found;
+    const std::string folder = folderOf(*target);
+    const std::string prefix = nameOf(*target) + std::string(kTemporaryInfix);
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return found;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name.starts_with(prefix)) found.push_back(folder + "/" + std::string(name));
+    }
+    ::closedir(listing);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace solvendix

@@ -79,6 +79,7 @@ Expected<AppendOutcome> appendRecord(const std::string& path, R record, FileWait
     if (count >= capacity) return AppendOutcome::FileFull;
     if constexpr (NumberedRecord<R>) record.lfd_Nr = static_cast<decltype(record.lfd_Nr)>(count + 1);
     if (auto status = file->writeRecord(count, encodeRecord(record)); !status) return status.error();
+    if (auto status = file->close(); !status) return status.error();
     return AppendOutcome::Appended;
 }
 
@@ -89,7 +90,8 @@ Status rewriteRecord(const std::string& path, std::size_t index, const R& record
     if (!file) return file.error();
     if (index >= file->recordCount())
         return Error{"Datensatz " + std::to_string(index + 1) + " fehlt in der Datei " + path + "."};
-    return file->writeRecord(index, encodeRecord(record));
+    if (auto status = file->writeRecord(index, encodeRecord(record)); !status) return status;
+    return file->close();
 }
 
 // Replaces the whole file with `records`.
@@ -97,7 +99,8 @@ template <class R>
 Status writeRecords(const std::string& path, const std::vector<R>& records, FileWait& wait) {
     auto file = RecordFile::open(path, R::kSize, FileAccess::Write, wait);
     if (!file) return file.error();
-    return file->replaceContent(encodeRecords(records));
+    if (auto status = file->replaceContent(encodeRecords(records)); !status) return status;
+    return file->close();
 }
 
 // Reads, changes in memory and replaces the file, all under one lock.
@@ -113,7 +116,8 @@ Status transformRecords(const std::string& path, FileWait& wait,
         records = decodeRecords<R>(*bytes);
     }  // the raw bytes are not needed while the records change
     if (auto status = change(records); !status) return status;
-    return file->replaceContent(encodeRecords(records));
+    if (auto status = file->replaceContent(encodeRecords(records)); !status) return status;
+    return file->close();
 }
 
 // Removes the record at `index`; the later records move up one place and every
@@ -127,6 +131,33 @@ Status deleteByShifting(const std::string& path, std::size_t index, FileWait& wa
         if constexpr (NumberedRecord<R>) renumber(records);
         return {};
     });
+}
+
+enum class DeleteOutcome { Deleted, ChangedElsewhere };
+
+// Deletes by shifting as above, but only when the record at `index` still holds
+// `expectedBytes` (as the caller read it); otherwise nothing is written and
+// ChangedElsewhere tells that another workstation changed or moved it meanwhile.
+template <class R>
+Expected<DeleteOutcome> deleteByShiftingIfUnchanged(const std::string& path, std::size_t index,
+                                                    ByteView expectedBytes, FileWait& wait) {
+    auto file = RecordFile::open(path, R::kSize, FileAccess::Write, wait);
+    if (!file) return file.error();
+    if (index >= file->recordCount()) return DeleteOutcome::ChangedElsewhere;
+    std::vector<R> records;
+    {
+        auto bytes = file->readAll();
+        if (!bytes) return bytes.error();
+        const ByteView current = ByteView(*bytes).subspan(index * R::kSize, R::kSize);
+        if (!std::equal(current.begin(), current.end(), expectedBytes.begin(), expectedBytes.end()))
+            return DeleteOutcome::ChangedElsewhere;
+        records = decodeRecords<R>(*bytes);
+    }
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
+    if constexpr (NumberedRecord<R>) renumber(records);
+    if (auto status = file->replaceContent(encodeRecords(records)); !status) return status.error();
+    if (auto status = file->close(); !status) return status.error();
+    return DeleteOutcome::Deleted;
 }
 
 // Rearranges `items` so that position k holds the item that stood at order[k],
@@ -173,7 +204,8 @@ Status dateSort(const std::string& path, const std::function<double(const R&)>& 
         records = decodeRecords<R>(*bytes);
     }
     sortLikeExchange(records, key);
-    return file->replaceContent(encodeRecords(records));
+    if (auto status = file->replaceContent(encodeRecords(records)); !status) return status;
+    return file->close();
 }
 
 }  // namespace solvendix

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "core/amount.h"
+#include "core/cp1252.h"
 #include "store/record_file.h"
 
 namespace solvendix {
@@ -30,8 +31,33 @@ TIniRec defaultSettings(std::string_view programFolder) {
     return settings;
 }
 
+Status storableDataFolder(std::string_view dataFolder) {
+    constexpr std::size_t kMaxChars = 255;
+    const std::string stored = utf8ToCp1252(dataFolder);
+    const std::string folder(dataFolder);
+    if (cp1252ToUtf8(stored) != dataFolder)
+        return Error{"Der Pfad des Datenverzeichnisses " + folder +
+                     " enthält Zeichen, die die Einstellungsdatei nicht speichern kann (möglich sind nur die "
+                     "Zeichen des Zeichensatzes Windows-1252).\rBitte einen Ordner ohne solche Zeichen im Namen "
+                     "wählen."};
+    if (stored.size() > kMaxChars)
+        return Error{"Der Pfad des Datenverzeichnisses " + folder + " ist " + std::to_string(stored.size()) +
+                     " Zeichen lang; die Einstellungsdatei kann höchstens " + std::to_string(kMaxChars) +
+                     " Zeichen speichern.\rBitte einen Ordner mit kürzerem Pfad wählen."};
+    return {};
+}
+
+std::optional<std::string> storedDataFolderFault(std::string_view dataFolder) {
+    if (dataFolder.empty()) return "Das Datenverzeichnis in der Einstellungsdatei ist leer.";
+    if (dataFolder.find('\0') != std::string_view::npos)
+        return "Das Datenverzeichnis in der Einstellungsdatei enthält ein Nullbyte und ist damit kein gültiger Pfad.";
+    return std::nullopt;
+}
+
 Status Ini_File_erstellen(std::string_view programFolder) {
-    return writeWholeFile(pathIn(programFolder, kSettingsFileName), encodeRecord(defaultSettings(programFolder)));
+    const TIniRec settings = defaultSettings(programFolder);
+    if (auto status = storableDataFolder(settings.Datenverzeichnis); !status) return status;
+    return writeWholeFile(pathIn(programFolder, kSettingsFileName), encodeRecord(settings));
 }
 
 Expected<TIniRec> readSettings(std::string_view programFolder) {
@@ -45,12 +71,15 @@ Expected<TIniRec> readSettings(std::string_view programFolder) {
 }
 
 Status writeSettings(std::string_view programFolder, const TIniRec& settings) {
+    if (auto status = storableDataFolder(settings.Datenverzeichnis); !status) return status;
     return writeWholeFile(pathIn(programFolder, kSettingsFileName), encodeRecord(settings));
 }
 
 Expected<std::string> VZ_lesen(std::string_view programFolder) {
     auto settings = readSettings(programFolder);
     if (!settings) return settings.error();
+    if (auto fault = storedDataFolderFault(settings->Datenverzeichnis))
+        return Error{*fault + "\r(" + pathIn(programFolder, kSettingsFileName) + ")"};
     return dataFolderOf(*settings);
 }
 

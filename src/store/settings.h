@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,16 +62,28 @@ std::string pathIn(std::string_view folder, std::string_view fileName);
 // The defaults, with the data folder inside `programFolder`.
 TIniRec defaultSettings(std::string_view programFolder);
 
+// Whether `Datenverzeichnis` can hold the folder unchanged: every character must
+// exist in Windows-1252 and the encoded path must fit the field's 255 characters.
+// Otherwise the stored path would name another folder; the error says why.
+Status storableDataFolder(std::string_view dataFolder);
+
+// The fault of a stored data folder that no file action may use: empty, or
+// holding a NUL byte (which would cut the path short); none when usable.
+std::optional<std::string> storedDataFolderFault(std::string_view dataFolder);
+
 // Ini_File_erstellen: writes the defaults to "Solvendix.ini" in `programFolder`,
-// replacing any file of that name.
+// replacing any file of that name. A program folder whose data folder path the
+// record cannot hold is refused (nothing is written).
 Status Ini_File_erstellen(std::string_view programFolder);
 
 // Reads the record; a file of the wrong size is refused.
 Expected<TIniRec> readSettings(std::string_view programFolder);
-// Writes the record back (the file keeps its single record).
+// Writes the record back (the file keeps its single record); refused like
+// Ini_File_erstellen when the data folder cannot be stored unchanged.
 Status writeSettings(std::string_view programFolder, const TIniRec& settings);
 
 // VZ_lesen: the data folder with a separator appended, ready for a file name.
+// A stored folder with a fault (see storedDataFolderFault) is an error.
 Expected<std::string> VZ_lesen(std::string_view programFolder);
 // The same for a settings record already read.
 std::string dataFolderOf(const TIniRec& settings);

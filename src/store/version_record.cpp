@@ -24,7 +24,7 @@ Expected<TVersionRec> updateVersionRecord(std::string_view programFolder, std::s
     const std::string path = pathIn(programFolder, kVersionFileName);
     TVersionRec current{std::string(versionText), packedFileTime(pathIn(programFolder, kProgramFileName)),
                         std::string(programFolder)};
-    if (!fileExists(path)) {
+    if (nothingAt(path)) {
         if (auto status = writeWholeFile(path, encodeRecord(current)); !status) return status.error();
         return current;
     }

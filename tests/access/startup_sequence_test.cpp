@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,7 +97,7 @@ TEST(StartupSequence, MovedDataFolderIsCreatedOnlyOnYesAndTheVersionRecordIsHand
     for (const bool yes : {true, false}) {
         testing::TempFolder program;
         ASSERT_TRUE(PasswortFile_neu(program.path()));
-        const std::string moved = program.path() + "/weg/Daten";
+        const std::string moved = program.path() + "/Daten-neu";
         writeSettingsWithDataFolder(program.path(), moved);
         RecordingWindow window;
         window.answerYes = yes;
@@ -104,6 +107,81 @@ TEST(StartupSequence, MovedDataFolderIsCreatedOnlyOnYesAndTheVersionRecordIsHand
         EXPECT_EQ(window.events, (std::vector<std::string>{"menu built", question()})) << yes;
         EXPECT_EQ(fs::is_directory(moved), yes);
         EXPECT_TRUE(fs::exists(program.file("Version.dat"))) << yes;
+    }
+}
+
+TEST(StartupSequence, AMovedDataFolderWhoseParentIsMissingIsNotBuiltLocally) {
+    // The parent stands for a network share that is not connected.
+    testing::TempFolder program;
+    ASSERT_TRUE(PasswortFile_neu(program.path()));
+    const std::string share = program.path() + "/Netz";
+    writeSettingsWithDataFolder(program.path(), share + "/Firma/Daten");
+    RecordingWindow window;
+
+    EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::Stopped);
+
+    ASSERT_EQ(window.events.size(), 3u);
+    EXPECT_EQ(window.events[1], question());
+    EXPECT_EQ(window.events[2].rfind("error: Ein-/Ausgabefehler: Das Verzeichnis " + share + "/Firma/Daten", 0), 0u)
+        << window.events[2];
+    EXPECT_NE(window.events[2].find("Das übergeordnete Verzeichnis " + share + "/Firma fehlt"), std::string::npos)
+        << window.events[2];
+    EXPECT_FALSE(fs::exists(share));
+    EXPECT_FALSE(fs::exists(program.file("Version.dat")));
+}
+
+TEST(StartupSequence, ADataFolderPathTheSettingsCannotHoldStopsTheFirstStart) {
+    // A program folder outside Windows-1252, or too long for the 255 characters of
+    // the data folder field: no settings file, no second folder under another name.
+    const std::string deep = "/" + std::string(120, 'x') + "/" + std::string(120, 'y');
+    const struct {
+        const char* name;
+        std::string subfolder;
+        std::string expected;
+    } cases[] = {
+        {"not in Windows-1252", "/Büro-\xE2\x82\xBD\xE4\xB8\xAD", "Zeichen des Zeichensatzes Windows-1252"},
+        {"too long", deep, "höchstens 255 Zeichen"},
+    };
+    for (const auto& c : cases) {
+        testing::TempFolder root;
+        const std::string program = root.path() + c.subfolder;
+        fs::create_directories(program);
+        ASSERT_TRUE(PasswortFile_neu(program));
+        RecordingWindow window;
+
+        EXPECT_EQ(runStartupSequence(program, 96, kVersionText, window), StartupResult::Stopped) << c.name;
+
+        ASSERT_EQ(window.events.size(), 2u) << c.name;
+        EXPECT_EQ(window.events[1].rfind("error: Der Pfad des Datenverzeichnisses " + program + "/SolvendixDaten", 0),
+                  0u)
+            << window.events[1];
+        EXPECT_NE(window.events[1].find(c.expected), std::string::npos) << window.events[1];
+        EXPECT_FALSE(fs::exists(program + "/Solvendix.ini")) << c.name;
+        EXPECT_FALSE(fs::exists(program + "/Version.dat")) << c.name;
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::recursive_directory_iterator(root.path())) ++entries;
+        // The program folder's path, its password file and the default data folder; nothing else.
+        EXPECT_TRUE(fs::is_directory(program + "/SolvendixDaten")) << c.name;
+        EXPECT_EQ(entries, static_cast<std::size_t>(std::count(c.subfolder.begin(), c.subfolder.end(), '/')) + 2)
+            << c.name;
+    }
+}
+
+TEST(StartupSequence, SomethingOtherThanAFileNamedLikeTheSettingsIsReportedNotReplacedOrWaitedOn) {
+    for (const bool fifo : {true, false}) {
+        testing::TempFolder program;
+        ASSERT_TRUE(PasswortFile_neu(program.path()));
+        if (fifo)
+            ASSERT_EQ(::mkfifo(program.file("Solvendix.ini").c_str(), 0644), 0);
+        else
+            fs::create_directory(program.file("Solvendix.ini"));
+        RecordingWindow window;
+
+        EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::Stopped);
+
+        ASSERT_EQ(window.events.size(), 2u);
+        EXPECT_NE(window.events[1].find("keine gewöhnliche Datei"), std::string::npos) << window.events[1];
+        EXPECT_EQ(fs::is_fifo(program.file("Solvendix.ini")), fifo);
     }
 }
 
@@ -171,12 +249,18 @@ TEST(StartupSequence, AFolderThatCannotBeCreatedStopsTheRestWithItsReason) {
     }
 }
 
-TEST(CreateFolder, CreatesMissingParentsAndAcceptsAnExistingFolder) {
+TEST(CreateFolder, CreatesOnlyTheLastLevelAndAcceptsAnExistingFolder) {
     testing::TempFolder root;
-    const std::string nested = root.path() + "/a/b/c";
-    ASSERT_TRUE(createFolder(nested));
-    EXPECT_TRUE(fs::is_directory(nested));
-    EXPECT_TRUE(createFolder(nested));
+    const auto nested = createFolder(root.path() + "/a/b/c");
+    ASSERT_FALSE(nested);
+    EXPECT_NE(nested.error().message.find("Das übergeordnete Verzeichnis " + root.path() + "/a/b fehlt"),
+              std::string::npos)
+        << nested.error().message;
+    EXPECT_FALSE(fs::exists(root.path() + "/a"));
+
+    ASSERT_TRUE(createFolder(root.path() + "/a"));
+    EXPECT_TRUE(fs::is_directory(root.path() + "/a"));
+    EXPECT_TRUE(createFolder(root.path() + "/a"));
     EXPECT_TRUE(createFolder(root.path() + "/a/"));
     EXPECT_FALSE(createFolder(""));
 }

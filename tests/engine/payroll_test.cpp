@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -113,6 +114,46 @@ TEST(PayrollGenerator, RowsPerMonth) {
         HolidayCalendar calendar;
         expectRows(payrollTaxRows(c.periods, 0, calendar), kPayrollTaxRowKind, c.rows, c.what);
     }
+}
+
+TEST(PayrollGenerator, PeriodsAreCutToTheYearsOfTheHolidayCalendar) {
+    // Damaged end dates must not make endless lists: only the months of the years
+    // the calendar covers count.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        TGehaltRec period;
+        std::size_t rows;
+        const char* first;
+        const char* last;
+    };
+    const std::vector<Case> cases = {
+        {"ending 31.12.9999", taxed(1, periodStart(1, 2007), periodEnd(12, 9999), 10), (2099 - 2007 + 1) * 12,
+         "01 / 2007", "12 / 2099"},
+        {"starting in the year 1", taxed(1, periodStart(1, 1), periodEnd(2, 1900), 10), 2, "01 / 1900", "02 / 1900"},
+        {"all the years", taxed(1, -1e300, 1e300, 10), 200 * 12, "01 / 1900", "12 / 2099"},
+        {"the last month of the years", taxed(1, periodStart(12, 2099), periodEnd(1, 2100), 10), 1, "12 / 2099",
+         "12 / 2099"},
+        {"entirely after", taxed(1, periodStart(1, 2100), periodEnd(12, 9999), 10), 0, "", ""},
+        {"entirely before", taxed(1, periodStart(1, 1800), periodEnd(12, 1899), 10), 0, "", ""},
+        {"no finite start", taxed(1, nan, periodEnd(12, 2007), 10), 0, "", ""},
+        {"no finite end", taxed(1, periodStart(1, 2007), std::numeric_limits<double>::infinity(), 10), 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        HolidayCalendar calendar;
+        const TaxRows rows = payrollTaxRows({c.period}, 0, calendar);
+        ASSERT_EQ(rows.size(), c.rows) << c.what;
+        if (rows.empty()) continue;
+        EXPECT_EQ(rows.front().Zeitraum, c.first) << c.what;
+        EXPECT_EQ(rows.back().Zeitraum, c.last) << c.what;
+        EXPECT_EQ(socialContributionRows({c.period}, 0, calendar).size(), 0u) << c.what;  // no contributions set
+    }
+    // Many such periods share the same rows.
+    HolidayCalendar calendar;
+    const std::vector<TGehaltRec> many(2000, taxed(1, -1e300, 1e300, 1));
+    const TaxRows rows = payrollTaxRows(many, 0, calendar);
+    ASSERT_EQ(rows.size(), 200u * 12);
+    EXPECT_EQ(rows[5].Betrag, 2000);
 }
 
 TEST(PayrollGenerator, SocialContributionRows) {

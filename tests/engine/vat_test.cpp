@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -175,6 +176,18 @@ TEST(VatGenerator, RowsKeepTheirFirstContributionOrderAndZeroRowsStay) {
     writeFile(folder, "Raumkosten.dat", std::vector{cost<TKostenRec>(day(30, 4, 2007), 100, 19, 0)});
     expectRows(runVat(folder, {}), {{"04/2007", 0, "10.05.2007"}, {"03/2007", 19, "10.04.2007"}, {"06/2007", 0, "10.07.2007"}},
                "order and zero rows");
+}
+
+TEST(VatGenerator, DatesOutsideTheYearsOfTheHolidayCalendarAddNothing) {
+    TempFolder folder;
+    writeFile(folder, "Rechnung.dat",
+              std::vector{invoice(day(10, 4, 2150), 100, 19, "offen", 0, 0),
+                          invoice(day(31, 12, 1899), 100, 19, "offen", 0, 0),
+                          invoice(std::numeric_limits<double>::quiet_NaN(), 100, 19, "offen", 0, 0),
+                          invoice(day(15, 11, 2099), 100, 19, "offen", 0, 0),
+                          invoice(day(2, 1, 1900), 100, 7, "offen", 0, 0)});
+    expectRows(runVat(folder, {}), {{"11/2099", 19, "10.12.2099"}, {"01/1900", 7, "12.02.1900"}},
+               "only the years 1900 to 2099");
 }
 
 // One record of every source, each in its own month: the rows come out in source

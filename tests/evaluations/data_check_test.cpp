@@ -10,6 +10,7 @@
 #include "bookings/tax_record.h"
 #include "core/date.h"
 #include "evaluations/opening_balance_record.h"
+#include "masterdata/staff_records.h"
 #include "store/settings.h"
 #include "support/temp_folder.h"
 
@@ -93,11 +94,24 @@ TEST(DataCheck, FindsEachKindOfFaultInTheRecordsOfAFile) {
         {"date past the year 9999", kLoanFileName, with(encodeRecord(TZahlungRec{1, "Bank", 1000, 39142}), 88, 3e6 + 0.25),
          0,
          {{"Kredit.dat", 1,
-           "Feld Zahlungs_Datum: die Tageszahl 3000000,25 liegt außerhalb von 01.01.0001 bis 31.12.9999."}}},
+           "Feld Zahlungs_Datum: die Tageszahl 3000000,25 liegt außerhalb der Jahre 1900 bis 2099, die der "
+           "Feiertagskalender abdeckt; Steuern werden nur für diese Jahre berechnet."}}},
         {"date far before the year 1", kLoanFileName, with(encodeRecord(TZahlungRec{1, "Bank", 1000, 39142}), 88, -1e300),
          0,
          {{"Kredit.dat", 1,
-           "Feld Zahlungs_Datum: die Tageszahl -1e+300 liegt außerhalb von 01.01.0001 bis 31.12.9999."}}},
+           "Feld Zahlungs_Datum: die Tageszahl -1e+300 liegt außerhalb der Jahre 1900 bis 2099, die der "
+           "Feiertagskalender abdeckt; Steuern werden nur für diese Jahre berechnet."}}},
+        {"dates just outside the calendar's years", kSalaryPeriodFileName,
+         with(with(encodeRecord(TGehaltRec{}), 8, dayNumberOf(1899, 12, 31) + 0.97), 16, static_cast<double>(dayNumberOf(2100, 1, 1))), 0,
+         {{"Personal2.dat", 1,
+           "Feld Gueltig_von: das Datum 31.12.1899 liegt außerhalb der Jahre 1900 bis 2099, die der "
+           "Feiertagskalender abdeckt; Steuern werden nur für diese Jahre berechnet."},
+          {"Personal2.dat", 1,
+           "Feld Gueltig_bis: das Datum 01.01.2100 liegt außerhalb der Jahre 1900 bis 2099, die der "
+           "Feiertagskalender abdeckt; Steuern werden nur für diese Jahre berechnet."}}},
+        {"first and last day of the calendar's years", kSalaryPeriodFileName,
+         with(with(encodeRecord(TGehaltRec{}), 8, static_cast<double>(dayNumberOf(1900, 1, 1))), 16, dayNumberOf(2099, 12, 31) + 0.97), 0,
+         {}},
         {"file without running numbers", kTaxFileName,
          joined({encodeRecord(TSteuernRec{"Gewerbesteuer", "", 80, 39142}), encodeRecord(TSteuernRec{})}), 0, {}},
         {"cash book in order", kCashBookFileName,

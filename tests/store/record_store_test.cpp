@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <thread>
@@ -182,12 +185,26 @@ TEST(RecordStoreFailures, AFailedReplaceLeavesTheOldContentAndSaysWhy) {
     ASSERT_TRUE(appendRecord(path, cost(2, "b"), wait));
     ASSERT_TRUE(appendRecord(path, cost(1, "a"), wait));
     const Bytes before = folder.read("Raumkosten.dat");
-    // The temporary file cannot be written where a folder of that name stands.
-    ASSERT_EQ(::mkdir(folder.file("Raumkosten.dat.tmp").c_str(), 0755), 0);
-    const auto status = dateSort<TKostenRec>(path, [](const TKostenRec& r) { return r.Tag_der_Zahlung; }, wait);
+    // A file size limit below the new content makes writing the temporary file fail
+    // (as a full disk would), even for root.
+    const auto status = [&] {
+        struct rlimit saved {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tight = saved;
+        tight.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        auto result = dateSort<TKostenRec>(path, [](const TKostenRec& r) { return r.Tag_der_Zahlung; }, wait);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        return result;
+    }();
     ASSERT_FALSE(status);
-    EXPECT_NE(status.error().message.find("Raumkosten.dat.tmp"), std::string::npos);
+    // The message names the record file, never the temporary one.
+    EXPECT_NE(status.error().message.find(path + ":"), std::string::npos) << status.error().message;
+    EXPECT_EQ(status.error().message.find(".tmp"), std::string::npos) << status.error().message;
     EXPECT_EQ(folder.read("Raumkosten.dat"), before);
+    EXPECT_TRUE(leftoverTemporaryFiles(path).empty());
 }
 
 }  // namespace
