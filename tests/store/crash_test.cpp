@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "bookings/cash_book.h"
+#include "bookings/register_book.h"
 #include "bookings/register_records.h"
 #include "store/record_store.h"
 #include "support/temp_folder.h"
@@ -49,8 +50,6 @@ void restore(const TempFolder& folder, const FolderState& state) {
     folder.write(std::string(kCash), state.cashBytes);
 }
 
-double paymentDay(const TKostenRec& r) { return r.Tag_der_Zahlung; }
-
 TKostenRec costRecord(std::mt19937& random) {
     TKostenRec r;
     r.Datum = 39000 + random() % 2000;
@@ -77,28 +76,40 @@ TKasseRec cashMovement(std::mt19937& random) {
 // One action of the sequence. Every choice comes from `random` and from the
 // files' contents, so a replay on the same files repeats it exactly.
 Status runAction(const std::string& folder, std::mt19937& random, FileWait& wait) {
-    const std::string registerPath = folder + "/" + std::string(kRegister);
+    const RegisterBook costs(registerMember("TForm_Raumkosten"), folder + "/");
     const CashBook cash(folder + "/");
     const unsigned action = random() % 7;
     const unsigned choice = random();
-    auto count = countRecords<TKostenRec>(registerPath, wait);
-    if (!count) return count.error();
+    auto content = costs.readContent(wait);
+    if (!content) return content.error();
+    const std::size_t count = content->size() / TKostenRec::kSize;
+    const auto shown = [&](std::size_t index) {
+        const auto at = content->begin() + static_cast<std::ptrdiff_t>(index * TKostenRec::kSize);
+        return Bytes(at, at + static_cast<std::ptrdiff_t>(TKostenRec::kSize));
+    };
+    const auto outcome = [](const Expected<RegisterUpdate>& update) -> Status {
+        if (!update) return update.error();
+        return {};
+    };
     switch (action) {
-        case 0: {
-            const auto appended = appendRecord(registerPath, costRecord(random), wait);
-            if (!appended) return appended.error();
+        case 0: return outcome(costs.saveNew(costs.lineOf(encodeRecord(costRecord(random))), SortKey::PayDay, wait));
+        case 1: {
+            if (count == 0) return {};
+            const std::size_t index = choice % count;
+            const RegisterLine changed = costs.lineOf(encodeRecord(costRecord(random)));
+            return outcome(costs.saveChanged(static_cast<std::int64_t>(index + 1), shown(index), changed,
+                                             SortKey::PayDay, wait));
+        }
+        case 2: {
+            const auto sorted = costs.sort(SortKey::PayDay, wait);
+            if (!sorted) return sorted.error();
             return {};
         }
-        case 1: {
-            if (*count == 0) return {};
-            TKostenRec changed = costRecord(random);
-            changed.lfd_Nr = static_cast<std::uint16_t>(choice % *count + 1);
-            return rewriteRecord(registerPath, choice % *count, changed, wait);
+        case 3: {
+            if (count <= 100) return {};
+            const std::size_t index = choice % count;
+            return outcome(costs.erase(static_cast<std::int64_t>(index + 1), shown(index), wait));
         }
-        case 2: return dateSort<TKostenRec>(registerPath, paymentDay, wait);
-        case 3:
-            if (*count <= 100) return {};
-            return deleteByShifting<TKostenRec>(registerPath, choice % *count, wait);
         case 4: {
             const auto saved = cash.save(std::nullopt, ByteView{}, cashMovement(random), wait);
             if (!saved) return saved.error();
@@ -132,9 +143,11 @@ void prepare(const TempFolder& folder) {
     renumber(costs);
     std::vector<TKasseRec> movements{openingRecord(39100)};
     for (int i = 0; i < 200; ++i) movements.push_back(cashMovement(random));
-    Kasse_sortieren_und_berechnen(movements);
+    Bytes cashContent = encodeRecords(movements);
+    ChangedRecords changed(movements.size());
+    Kasse_sortieren_und_berechnen(cashContent, changed);
     folder.write(std::string(kRegister), encodeRecords(costs));
-    folder.write(std::string(kCash), encodeRecords(movements));
+    folder.write(std::string(kCash), cashContent);
 }
 
 int killsWanted() {
@@ -202,7 +215,7 @@ TEST(CrashSafety, AKilledActionLeavesTheOldOrTheNewContentAndBlocksNothing) {
     }
     // Leftover temporary files of killed replacements go with the next save.
     BoundedWait wait(5s);
-    ASSERT_TRUE(dateSort<TKostenRec>(live.file(std::string(kRegister)), paymentDay, wait));
+    ASSERT_TRUE(RegisterBook(registerMember("TForm_Raumkosten"), live.path() + "/").sort(SortKey::PayDay, wait).hasValue());
     ASSERT_TRUE(CashBook(live.path() + "/").sortAndCompute(wait).hasValue());
     EXPECT_TRUE(leftoverTemporaryFiles(live.file(std::string(kRegister))).empty());
     EXPECT_TRUE(leftoverTemporaryFiles(live.file(std::string(kCash))).empty());
