@@ -192,7 +192,8 @@ Status CashBook::ensureFile(double today, FileWait& wait) const {
     auto file = RecordFile::open(path_, TKasseRec::kSize, FileAccess::Write, wait);
     if (!file) return file.error();
     if (file->recordCount() > 0) return {};
-    return file->writeRecord(0, encodeRecord(openingRecord(today)));
+    if (auto written = file->writeRecord(0, encodeRecord(openingRecord(today))); !written) return written;
+    return file->close();
 }
 
 Expected<Bytes> CashBook::readContent(FileWait& wait) const {
@@ -295,6 +296,7 @@ Expected<CashBook::OpeningOutcome> CashBook::saveOpening(double day, float balan
     opening.Zahltag = day;
     opening.Kassenstand = balance;
     if (auto written = file->writeRecord(0, encodeRecord(opening)); !written) return written.error();
+    if (auto closed = file->close(); !closed) return closed.error();
     return OpeningOutcome::Saved;
 }
 

@@ -112,6 +112,7 @@ Expected<Bytes> changeRecordFile(const std::string& path, std::size_t recordSize
     ChangedRecords changed(content->size() / recordSize);
     if (Status edited = change(*content, changed); !edited) return edited.error();
     if (auto written = writeChanges(*file, *content, changed); !written) return written.error();
+    if (auto closed = file->close(); !closed) return closed.error();
     return std::move(*content);
 }
 

@@ -133,33 +133,6 @@ Status deleteByShifting(const std::string& path, std::size_t index, FileWait& wa
     });
 }
 
-enum class DeleteOutcome { Deleted, ChangedElsewhere };
-
-// Deletes by shifting as above, but only when the record at `index` still holds
-// `expectedBytes` (as the caller read it); otherwise nothing is written and
-// ChangedElsewhere tells that another workstation changed or moved it meanwhile.
-template <class R>
-Expected<DeleteOutcome> deleteByShiftingIfUnchanged(const std::string& path, std::size_t index,
-                                                    ByteView expectedBytes, FileWait& wait) {
-    auto file = RecordFile::open(path, R::kSize, FileAccess::Write, wait);
-    if (!file) return file.error();
-    if (index >= file->recordCount()) return DeleteOutcome::ChangedElsewhere;
-    std::vector<R> records;
-    {
-        auto bytes = file->readAll();
-        if (!bytes) return bytes.error();
-        const ByteView current = ByteView(*bytes).subspan(index * R::kSize, R::kSize);
-        if (!std::equal(current.begin(), current.end(), expectedBytes.begin(), expectedBytes.end()))
-            return DeleteOutcome::ChangedElsewhere;
-        records = decodeRecords<R>(*bytes);
-    }
-    records.erase(records.begin() + static_cast<std::ptrdiff_t>(index));
-    if constexpr (NumberedRecord<R>) renumber(records);
-    if (auto status = file->replaceContent(encodeRecords(records)); !status) return status.error();
-    if (auto status = file->close(); !status) return status.error();
-    return DeleteOutcome::Deleted;
-}
-
 // Rearranges `items` so that position k holds the item that stood at order[k],
 // in place (following the permutation's cycles), without a second copy.
 template <class T>

@@ -1,4 +1,5 @@
-// Several processes on one register at once, through the core operations only:
+// Several processes on one register at once, through the operations the
+// register windows use:
 // two append 500 bookings each while two others delete the bookings marked for
 // deletion, each after a pause to think, and only if the booking is still the
 // one they read. Afterwards every appended booking is there exactly once and
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bookings/register_book.h"
 #include "bookings/register_records.h"
 #include "store/record_store.h"
 #include "support/temp_folder.h"
@@ -25,6 +27,8 @@ using namespace std::chrono_literals;
 using testing::TempFolder;
 
 constexpr int kAppendsPerProcess = 500;
+
+RegisterBook costsIn(const std::string& folder) { return RegisterBook(registerMember("TForm_Raumkosten"), folder); }
 constexpr int kMarked = 30;
 
 TKostenRec booking(const std::string& text, float amount) {
@@ -38,25 +42,26 @@ TKostenRec booking(const std::string& text, float amount) {
     return r;
 }
 
-// Appends its bookings; exits 0 when all were written.
-[[noreturn]] void appender(const std::string& path, int process) {
+// Saves its bookings; exits 0 when all were written.
+[[noreturn]] void appender(const std::string& folder, int process) {
     BoundedWait wait(60s);
+    const RegisterBook costs = costsIn(folder);
     for (int i = 0; i < kAppendsPerProcess; ++i) {
-        const auto appended =
-            appendRecord(path, booking("p" + std::to_string(process) + "-" + std::to_string(i), static_cast<float>(i)), wait);
-        if (!appended || *appended != AppendOutcome::Appended) ::_exit(1);
+        const TKostenRec record = booking("p" + std::to_string(process) + "-" + std::to_string(i), static_cast<float>(i));
+        if (!costs.saveNew(costs.lineOf(encodeRecord(record)), SortKey::PayDay, wait)) ::_exit(1);
     }
     ::_exit(0);
 }
 
 // Deletes marked bookings until none is left; the exit code is the number it
 // deleted itself (a deletion refused as changed elsewhere is tried afresh).
-[[noreturn]] void deleter(const std::string& path, unsigned seed) {
+[[noreturn]] void deleter(const std::string& folder, unsigned seed) {
     BoundedWait wait(60s);
     std::mt19937 random(seed);
+    const RegisterBook costs = costsIn(folder);
     int deleted = 0;
     for (;;) {
-        auto records = readRecords<TKostenRec>(path, wait);
+        auto records = readRecords<TKostenRec>(costs.path(), wait);
         if (!records) ::_exit(100);
         std::vector<std::size_t> marked;
         for (std::size_t i = 0; i < records->size(); ++i)
@@ -65,9 +70,9 @@ TKostenRec booking(const std::string& text, float amount) {
         const std::size_t index = marked[random() % marked.size()];
         const Bytes seen = encodeRecord((*records)[index]);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));  // the user thinks
-        const auto outcome = deleteByShiftingIfUnchanged<TKostenRec>(path, index, seen, wait);
+        const auto outcome = costs.erase(static_cast<std::int64_t>(index + 1), seen, wait);
         if (!outcome) ::_exit(101);
-        if (*outcome == DeleteOutcome::Deleted) ++deleted;
+        if (!outcome->changedElsewhere) ++deleted;
     }
 }
 
@@ -86,12 +91,12 @@ TEST(Contention, AppendersAndDeletersOnOneRegisterLoseAndMixNothing) {
     std::vector<pid_t> deleters;
     for (int p = 0; p < 2; ++p) {
         const pid_t pid = ::fork();
-        if (pid == 0) appender(path, p);
+        if (pid == 0) appender(folder.path() + "/", p);
         appenders.push_back(pid);
     }
     for (unsigned d = 0; d < 2; ++d) {
         const pid_t pid = ::fork();
-        if (pid == 0) deleter(path, 17 + d);
+        if (pid == 0) deleter(folder.path() + "/", 17 + d);
         deleters.push_back(pid);
     }
     for (const pid_t pid : appenders) {
@@ -150,30 +155,30 @@ TEST(Contention, ADeletionOfARecordChangedOrMovedElsewhereWritesNothing) {
         const char* what;
         std::size_t index;
         Bytes seen;
-        DeleteOutcome outcome;
+        bool deleted;
         std::vector<std::string> left;
     };
     TKostenRec changedB = start[1];
     changedB.Netto = 2.5f;
     const std::vector<Case> cases = {
-        {"unchanged", 1, encodeRecord(start[1]), DeleteOutcome::Deleted, {"a", "c"}},
-        {"changed elsewhere", 1, encodeRecord(changedB), DeleteOutcome::ChangedElsewhere, {"a", "b", "c"}},
-        {"moved elsewhere (another record at its place)", 0, encodeRecord(start[1]), DeleteOutcome::ChangedElsewhere,
+        {"unchanged", 1, encodeRecord(start[1]), true, {"a", "c"}},
+        {"changed elsewhere", 1, encodeRecord(changedB), false, {"a", "b", "c"}},
+        {"moved elsewhere (another record at its place)", 0, encodeRecord(start[1]), false,
          {"a", "b", "c"}},
-        {"deleted elsewhere (past the end)", 3, encodeRecord(start[2]), DeleteOutcome::ChangedElsewhere,
+        {"deleted elsewhere (past the end)", 3, encodeRecord(start[2]), false,
          {"a", "b", "c"}},
     };
     for (const Case& c : cases) {
         folder.write("Raumkosten.dat", original);
-        const auto outcome = deleteByShiftingIfUnchanged<TKostenRec>(path, c.index, c.seen, wait);
+        const auto outcome = costsIn(folder.path() + "/").erase(static_cast<std::int64_t>(c.index + 1), c.seen, wait);
         ASSERT_TRUE(outcome) << c.what;
-        EXPECT_EQ(*outcome, c.outcome) << c.what;
+        EXPECT_EQ(!outcome->changedElsewhere, c.deleted) << c.what;
         const auto records = readRecords<TKostenRec>(path, wait);
         ASSERT_TRUE(records) << c.what;
         std::vector<std::string> left;
         for (const auto& r : *records) left.push_back(r.Kostenart);
         EXPECT_EQ(left, c.left) << c.what;
-        if (c.outcome == DeleteOutcome::ChangedElsewhere) {
+        if (!c.deleted) {
             EXPECT_EQ(folder.read("Raumkosten.dat"), original) << c.what;
         }
     }
