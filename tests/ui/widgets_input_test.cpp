@@ -71,6 +71,25 @@ private slots:
         QCOMPARE(empty.text(), QStringLiteral("-3"));
     }
 
+    void signedAmountFieldTakesTheMinusWhenFull() {
+        QLineEdit field;
+        field.setMaxLength(6);
+        filterSignedAmountKeys(&field);
+        QTest::keyClicks(&field, "1234,56");
+        QCOMPARE(field.text(), QStringLiteral("1234,5"));
+        QTest::keyClick(&field, '-');
+        QCOMPARE(field.text(), QStringLiteral("-1234,5"));
+        QCOMPARE(field.cursorPosition(), 7);
+
+        // Without the sign the field keeps its limit again.
+        QTest::keyClick(&field, Qt::Key_Home);
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QCOMPARE(field.text(), QStringLiteral("1234,5"));
+        QTest::keyClick(&field, Qt::Key_End);
+        QTest::keyClicks(&field, "7");
+        QCOMPARE(field.text(), QStringLiteral("1234,5"));
+    }
+
     void digitFieldTakesDigitsOnly() {
         QLineEdit field;
         filterDigitKeys(&field);
