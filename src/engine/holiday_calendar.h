@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/calendar_years.h"
+
 namespace solvendix {
 
 inline constexpr int kSaxony = 12;
