@@ -152,6 +152,14 @@ void TMainform::showEvent(QShowEvent* event) {
     if (!startupBegun_) QTimer::singleShot(0, this, &TMainform::FormActivate);
 }
 
+void TMainform::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A window manager may add its frame only once the window is on the screen.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && designedFrame_.isValid() &&
+        geometry() == placedGeometry_ && frameGeometry() != designedFrame_)
+        placeFrame();
+}
+
 void TMainform::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     placeChildren();
