@@ -106,8 +106,8 @@ private slots:
             windowClass == QLatin1String("TForm_Kasse") ? nullptr : &registerMember(windowClass.toStdString());
         const QFontMetrics metrics(grid->font());
         int checked = 0;
-        for (int column = 0; column < grid->table().columnCount(); ++column) {
-            const QString title = grid->table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        for (int column = 0; column < grid->gridModel().columnCount(); ++column) {
+            const QString title = grid->gridModel().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
             const QStringList texts =
                 member != nullptr ? longestRegisterTexts(*member, member->columns[static_cast<std::size_t>(column)].value)
                                   : longestCashTexts(title, *window);

@@ -89,7 +89,7 @@ private slots:
             {"letters and a second point", "x7.5.", "7,5"},
             {"second comma", "1,,2", "1,2"},
             {"blank", " 2.5", "2,5"},
-            {"minus sign", "-7", "7"},
+            {"minus sign", "-5", "5"},
         };
         for (const Field& field : fields)
             for (const auto& c : cases)

@@ -41,21 +41,46 @@ KeyFilter::KeyFilter(QLineEdit* field, Rule rule, QComboBox* combo)
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != field_ && (combo_ == nullptr || watched != combo_)) return false;
+    if (event->type() == QEvent::FocusOut) completion_.clear();
     if (event->type() != QEvent::KeyPress || field_->isReadOnly()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     QString text;
-    if (key->matches(QKeySequence::Paste))
+    if (key->matches(QKeySequence::Paste)) {
         text = QApplication::clipboard()->text();
-    else if (isPrintable(key->text()))
+    } else if (isPrintable(key->text())) {
         text = key->text();
-    else
+    } else {
+        completion_.clear();
         return false;
+    }
     for (const char32_t character : text.toUcs4()) typeCharacter(character);
     return true;
 }
 
+QString KeyFilter::typedText() const {
+    // A completion the filter added is still selected: the next key replaces it.
+    const QString text = field_->text();
+    if (!completion_.isEmpty() && field_->hasSelectedText() && field_->selectedText() == completion_ &&
+        field_->selectionEnd() == text.size())
+        return text.left(field_->selectionStart());
+    return text;
+}
+
+void KeyFilter::completeFromItems() {
+    completion_.clear();
+    const QString typed = field_->text();
+    if (combo_ == nullptr || typed.isEmpty() || field_->cursorPosition() != typed.size()) return;
+    const int item = combo_->findText(typed, Qt::MatchStartsWith);
+    if (item < 0) return;
+    const QString full = combo_->itemText(item);
+    if (full.size() <= typed.size() || full.size() > field_->maxLength()) return;
+    field_->setText(full);
+    field_->setSelection(static_cast<int>(typed.size()), static_cast<int>(full.size() - typed.size()));
+    completion_ = field_->selectedText();
+}
+
 void KeyFilter::typeCharacter(char32_t character) {
-    const std::string current = field_->text().toStdString();
+    const std::string current = typedText().toStdString();
     KeyDecision decision;
     switch (rule_) {
         case Rule::Amount: decision = amountKey(current, character); break;
@@ -64,7 +89,10 @@ void KeyFilter::typeCharacter(char32_t character) {
     }
     switch (decision.kind) {
         case KeyDecision::Kind::Discard: break;
-        case KeyDecision::Kind::Type: field_->insert(QString::fromUcs4(&decision.character, 1)); break;
+        case KeyDecision::Kind::Type:
+            field_->insert(QString::fromUcs4(&decision.character, 1));
+            completeFromItems();
+            break;
         case KeyDecision::Kind::ReplaceText: replaceText(QString::fromStdString(decision.text)); break;
     }
 }

@@ -17,8 +17,9 @@ class QLineEdit;
 namespace solvendix::ui {
 
 void filterAmountKeys(QLineEdit* field);
-// The combo box must be editable. Its suggestions are no longer completed
-// inline: a completed "7,00" would already hold the comma of a typed "7.5".
+// The combo box must be editable. A typed start is completed with the first item
+// that begins with it (typing 7 shows "7,00" with ",00" selected); the rules then
+// look at what was typed, so "7.5" still types 7,5 over the completion.
 void filterAmountKeys(QComboBox* field);
 void filterSignedAmountKeys(QLineEdit* field);
 void filterDigitKeys(QLineEdit* field);
@@ -40,6 +41,8 @@ protected:
 
 private:
     void typeCharacter(char32_t character);
+    QString typedText() const;
+    void completeFromItems();
     void replaceText(const QString& text);
     void restoreTypingLimit();
 
@@ -49,6 +52,9 @@ private:
     // The field's own limit while a minus sign put in front of a full field
     // holds the text one character over it; 0 otherwise.
     int raisedFromLimit_ = 0;
+    // The selected end the filter completed from the combo box's items, until
+    // the next key.
+    QString completion_;
 };
 
 }  // namespace solvendix::ui
