@@ -44,7 +44,7 @@ DateField::DateField(std::string_view window, std::string_view field, QWidget* p
 DateField::DateField(double timeOfDay, QWidget* parent) : QDateEdit(parent), timeOfDay_(timeOfDay) {
     setLocale(QLocale(QLocale::German, QLocale::Germany));
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    setDateRange(QDate(kFirstCalendarYear, 1, 1), QDate(kLastCalendarYear, 12, 31));
+    setDateRange(QDate(kHolidayCalendarFirstYear, 1, 1), QDate(kHolidayCalendarLastYear, 12, 31));
     setCalendarPopup(true);
     // A date chosen any other way than by typing replaces a typed day.
     connect(this, &QDateEdit::dateChanged, this, [this] {
