@@ -52,7 +52,7 @@ constexpr int kRepeats = 3;
 // message is printed and counts as a failure.
 class UnattendedPlatform final : public Platform {
 public:
-    MessageAnswer showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons) override {
+    MessageAnswer showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons, int) override {
         if (kind == MessageKind::Confirmation) return MessageAnswer::Yes;
         std::fprintf(stderr, "Meldung: %s\n", qPrintable(text));
         ++messages;

@@ -35,10 +35,11 @@ StartupResult runStartupSequence(std::string_view programFolder, int screenDotsP
         return StartupResult::WithoutMenu;
     }
     // A password file that cannot be read is treated like a missing one: without
-    // it neither the password nor the menu can be decided.
+    // it neither the password nor the menu can be decided, and the administrator
+    // has to replace it either way.
     const auto passwords = readPasswordRecord(programFolder);
     if (!passwords) {
-        window.showError(passwords.error().message);
+        window.showError(std::string(kPasswordFileMissingMessage));
         window.removeMenu();
         return StartupResult::WithoutMenu;
     }

@@ -18,11 +18,10 @@ KeyDecision commaOrDigit(std::string_view text, char32_t typed) {
 
 KeyDecision amountKey(std::string_view text, char32_t typed) { return commaOrDigit(text, typed); }
 
-KeyDecision signedAmountKey(std::string_view text, char32_t typed, std::size_t maxLength) {
+KeyDecision signedAmountKey(std::string_view text, char32_t typed) {
     if (typed != U'-') return commaOrDigit(text, typed);
     if (text.find('-') != std::string_view::npos) return discard();
     if (text.empty()) return type(U'-');
-    if (text.size() + 1 > maxLength) return discard();
     return {KeyDecision::Kind::ReplaceText, 0, "-" + std::string(text)};
 }
 

@@ -31,10 +31,9 @@ struct KeyDecision {
 KeyDecision amountKey(std::string_view text, char32_t typed);
 
 // As amountKey, plus the minus sign: refused when the text already holds one;
-// in a non-empty text it is put in front (the text then becomes "-" + text,
-// unless that would exceed maxLength) instead of being typed.
-KeyDecision signedAmountKey(std::string_view text, char32_t typed,
-                            std::size_t maxLength = std::string_view::npos);
+// in a non-empty text it is put in front (the text becomes "-" + text, however
+// long the text already is) instead of being typed.
+KeyDecision signedAmountKey(std::string_view text, char32_t typed);
 
 // Digits, Backspace and Enter.
 KeyDecision digitKey(char32_t typed);

@@ -9,16 +9,13 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/calendar_years.h"
+
 namespace solvendix {
 
 inline constexpr int kSaxony = 12;
 
-// The years whose holidays the calendar gives right: its Easter rule (Gauss's
-// rule) holds with its constants from 1900 to 2099. The tax generators use only
-// dates inside these years, the data check reports stored dates outside them,
-// and date fields accept no others.
-inline constexpr int kHolidayCalendarFirstYear = 1900;
-inline constexpr int kHolidayCalendarLastYear = 2099;
+// kHolidayCalendarFirstYear and kHolidayCalendarLastYear: see calendar_years.h.
 // The first and the last day of those years as day numbers.
 int holidayCalendarFirstDay();
 int holidayCalendarLastDay();

@@ -213,17 +213,30 @@ TEST(StartupSequence, EarlyEndsLeaveTheFolderUntouched) {
     }
 }
 
-TEST(StartupSequence, DamagedPasswordFileIsReportedAndTheMenuRemoved) {
-    testing::TempFolder program;
-    program.write("PZF.dat", Bytes(10, 0));
-    RecordingWindow window;
+TEST(StartupSequence, AnUnreadablePasswordFileIsReportedAsMissingAndTheMenuRemoved) {
+    const struct {
+        const char* name;
+        bool unreadable;  // otherwise too short
+    } cases[] = {{"too short", false}, {"no read permission", true}};
+    for (const auto& c : cases) {
+        testing::TempFolder program;
+        if (c.unreadable) {
+            ASSERT_TRUE(PasswortFile_neu(program.path()));
+            fs::permissions(program.file("PZF.dat"), fs::perms::none);
+            if (std::ifstream(program.file("PZF.dat")).good()) continue;  // privileged user: readable anyway
+        } else {
+            program.write("PZF.dat", Bytes(10, 0));
+        }
+        RecordingWindow window;
 
-    EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::WithoutMenu);
+        EXPECT_EQ(runStartupSequence(program.path(), 96, kVersionText, window), StartupResult::WithoutMenu)
+            << c.name;
 
-    ASSERT_EQ(window.events.size(), 2u);
-    EXPECT_NE(window.events[0].find("Passwort-Datei"), std::string::npos);
-    EXPECT_EQ(window.events[1], "menu removed");
-    EXPECT_FALSE(fs::exists(program.file("Solvendix.ini")));
+        EXPECT_EQ(window.events, (std::vector<std::string>{error(kPasswordFileMissingMessage), "menu removed"}))
+            << c.name;
+        EXPECT_FALSE(fs::exists(program.file("Solvendix.ini"))) << c.name;
+        fs::permissions(program.file("PZF.dat"), fs::perms::owner_all);
+    }
 }
 
 TEST(StartupSequence, AFolderThatCannotBeCreatedStopsTheRestWithItsReason) {

@@ -40,9 +40,10 @@ TEST(SignedAmountKey, PutsOneMinusInFrontAndFollowsTheAmountRules) {
         EXPECT_EQ(signedAmountKey(c.text, c.key), c.expected) << c.text << " + " << static_cast<unsigned>(c.key);
 }
 
-TEST(SignedAmountKey, RefusesAMinusThatWouldNotFitTheField) {
-    EXPECT_EQ(signedAmountKey("1234", U'-', 4), kDiscarded);
-    EXPECT_EQ(signedAmountKey("123", U'-', 4), replaced("-123"));
+TEST(SignedAmountKey, PutsTheMinusInFrontOfAnyLongText) {
+    const std::string full(40, '9');
+    EXPECT_EQ(signedAmountKey(full, U'-'), replaced("-" + full));
+    EXPECT_EQ(signedAmountKey("-" + full, U'-'), kDiscarded);
 }
 
 TEST(DigitKey, PassesDigitsBackspaceAndEnterOnly) {

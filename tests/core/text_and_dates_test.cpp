@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/cp1252.h"
 #include "core/date.h"
@@ -17,7 +18,12 @@ TEST(IntegerParse, ClassicRulesWithTheValueBeforeTheFirstWrongCharacter) {
         bool valid;
     } cases[] = {{"12", 12, true},  {"  7", 7, true},   {"-3", -3, true}, {"+4", 4, true}, {"$1F", 31, true},
                  {"0x10", 16, true}, {"x0A", 10, true}, {"12a", 12, false}, {"", 0, false}, {"a", 0, false},
-                 {"1 ", 1, false},  {"-", 0, false}};
+                 {"1 ", 1, false},  {"-", 0, false},
+                 // the signed 32-bit range, and 32 bits of hexadecimal digits
+                 {"2147483647", 2147483647, true}, {"-2147483648", INT32_MIN, true},
+                 {"2147483648", 214748364, false}, {"-2147483649", -214748364, false},
+                 {"4294967297", 429496729, false}, {"99999999999999999999", 999999999, false},
+                 {"$FFFFFFFF", -1, true}, {"$100000000", 0x10000000, false}};
     for (const auto& c : cases) {
         const auto parsed = parseInteger(c.text);
         EXPECT_EQ(parsed.value, c.value) << c.text;

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "ui/platform/help_context.h"
 #include "ui/platform/help_file.h"
 
 using namespace solvendix::ui;
@@ -19,7 +20,7 @@ private slots:
             "neue Lieferanten-Daten", "Lieferanten-Daten anzeigen oder ändern", "Personal-Daten",
             "Netto-Gehaltszahlungen", "Kunden-Rechnungen", "Regeln", "Lieferanten-Rechnungen", "Raumkosten",
             "Versicherungen und Beiträge", "Kfz-Kosten", "Werbe- und Reisekosten", "Reparaturen und Instandhaltungen",
-            "sonstige Erlöse", "sonstige Kosten", "Zinserträge", "Zinsaufwand", "Darlehen und Kredite", "Korrekturwerte",
+            "sonstige Erlöse", "sonstige Kosten", "Register", "Zinserträge", "Zinsaufwand", "Darlehen und Kredite", "Korrekturwerte",
             "Kasse", "Anfangsbestand der Kasse", "Kassenbericht drucken", "betriebliche Steuern",
             "Liquidations-Vorschau", "überfällige Rechnungen"};
         QCOMPARE(file->topics().size(), std::size(keywords));
@@ -30,6 +31,17 @@ private slots:
             QCOMPARE(QString::fromStdString(topic.keyword), QString::fromUtf8(keyword));
             QVERIFY2(topic.blocks.size() >= 2, keyword);  // a heading and some text
         }
+    }
+
+    void helpContextsOfMessagesLeadToTopics() {
+        const auto file = HelpFile::load(QFINDTESTDATA("../../help/Solvendix.hlp.txt").toStdString());
+        QVERIFY(file.hasValue());
+        QCOMPARE(helpKeywordOfContext(kDeleteLineHelpContext), QStringLiteral("Register"));
+        QCOMPARE(helpKeywordOfContext(kAccountBalanceHelpContext), QStringLiteral("Liquidations-Vorschau"));
+        for (const int context : {kDeleteLineHelpContext, kAccountBalanceHelpContext})
+            QVERIFY(file->find(helpKeywordOfContext(context).toStdString()) != HelpFile::npos);
+        QVERIFY(helpKeywordOfContext(kNoHelpContext).isEmpty());
+        QVERIFY(helpKeywordOfContext(102).isEmpty());
     }
 
     // The window breaks lines itself; a line broken by hand in mid-sentence

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 
@@ -219,6 +220,17 @@ private slots:
             QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn2")), Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QVERIFY(app.platform.messages().empty());
+    }
+
+    void theWindowWithItsFrameTakesTheScreenLessTheTaskbar() {
+        TestApp app;
+        writePasswords(app, false, false);
+        TMainform form(app.context);
+        QVERIFY(ready(form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (form.frameGeometry() == form.geometry()) QSKIP("this platform draws no window frame");
+        const QRect screen = form.screen()->geometry();
+        QCOMPARE(form.frameGeometry(), QRect(screen.left() + 1, screen.top() + 1, screen.width(), screen.height() - 30));
     }
 
     void passwordPanelIsCentredEvenInASmallWindow() {

@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "ui/platform/desktop_platform.h"
+#include "ui/platform/help_context.h"
+#include "ui/platform/help_viewer.h"
 
 using solvendix::ui::DesktopPlatform;
+using solvendix::ui::HelpViewer;
 using solvendix::ui::MessageAnswer;
 using solvendix::ui::MessageButtons;
 using solvendix::ui::MessageKind;
@@ -86,6 +89,47 @@ private slots:
         QCOMPARE(int(seen->icon), icon);
         buttonTexts.sort();
         QCOMPARE(seen->buttons, buttonTexts);
+    }
+
+    void f1InAMessageOpensTheTopicOfItsHelpContext_data() {
+        QTest::addColumn<int>("helpContext");
+        QTest::addColumn<QString>("topic");  // empty: F1 opens nothing
+        QTest::newRow("delete question") << solvendix::ui::kDeleteLineHelpContext << "Register";
+        QTest::newRow("opening balance") << solvendix::ui::kAccountBalanceHelpContext << "Liquidations-Vorschau";
+        QTest::newRow("without context") << solvendix::ui::kNoHelpContext << "";
+    }
+
+    void f1InAMessageOpensTheTopicOfItsHelpContext() {
+        QFETCH(int, helpContext);
+        QFETCH(QString, topic);
+        const QString helpFile = QFINDTESTDATA("../../help/Solvendix.hlp.txt");
+        QVERIFY(!helpFile.isEmpty());
+        DesktopPlatform platform(helpFile);
+        auto shownTopic = std::make_shared<QString>();
+        auto boxStayedOpen = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [shownTopic, boxStayedOpen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;  // the comparisons below then fail
+            QApplication::setActiveWindow(box);
+            if (QTest::qWaitForWindowActive(box)) {
+                // The help window runs modally inside the key press; it is read and closed from there.
+                QTimer::singleShot(0, [shownTopic] {
+                    if (auto* viewer = qobject_cast<HelpViewer*>(QApplication::activeModalWidget())) {
+                        *shownTopic = viewer->currentKeyword();
+                        viewer->reject();
+                    }
+                });
+                QTest::keyClick(box, Qt::Key_F1);
+                *boxStayedOpen = QApplication::activeModalWidget() == box;
+            }
+            buttonWithText(*box, QStringLiteral("Nein"))->click();
+        });
+        const MessageAnswer result =
+            platform.showMessage(nullptr, MessageKind::Confirmation, QStringLiteral("ausgewählte Kostenstelle löschen ?"),
+                                 MessageButtons::YesNo, helpContext);
+        QCOMPARE(result, MessageAnswer::No);
+        QCOMPARE(*shownTopic, topic);
+        QVERIFY(*boxStayedOpen);
     }
 };
 

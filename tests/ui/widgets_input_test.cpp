@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "core/date.h"
 #include "core/date_field_times.h"
@@ -71,6 +72,25 @@ private slots:
         QCOMPARE(empty.text(), QStringLiteral("-3"));
     }
 
+    void signedAmountFieldTakesTheMinusWhenFull() {
+        QLineEdit field;
+        field.setMaxLength(6);
+        filterSignedAmountKeys(&field);
+        QTest::keyClicks(&field, "1234,56");
+        QCOMPARE(field.text(), QStringLiteral("1234,5"));
+        QTest::keyClick(&field, '-');
+        QCOMPARE(field.text(), QStringLiteral("-1234,5"));
+        QCOMPARE(field.cursorPosition(), 7);
+
+        // Without the sign the field keeps its limit again.
+        QTest::keyClick(&field, Qt::Key_Home);
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QCOMPARE(field.text(), QStringLiteral("1234,5"));
+        QTest::keyClick(&field, Qt::Key_End);
+        QTest::keyClicks(&field, "7");
+        QCOMPARE(field.text(), QStringLiteral("1234,5"));
+    }
+
     void digitFieldTakesDigitsOnly() {
         QLineEdit field;
         filterDigitKeys(&field);
@@ -115,6 +135,74 @@ private slots:
         field.setDate(QDate(2024, 12, 31));  // as the user picks it
         QCOMPARE(field.dayNumber(), solvendix::dayNumberOf(2024, 12, 31) + time);
         QVERIFY(field.calendarPopup());
+    }
+
+    void datesAreTypedWithOrWithoutDots_data() {
+        QTest::addColumn<QDate>("shown");  // before typing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        const QDate june(2024, 6, 14);
+        QTest::newRow("with dots") << june << "05.11.2026" << QDate(2026, 11, 5);
+        QTest::newRow("without dots") << june << "05112026" << QDate(2026, 11, 5);
+        QTest::newRow("one-digit day and month") << june << "5.1.2026" << QDate(2026, 1, 5);
+        QTest::newRow("day the shown month lacks") << june << "31.12.2099" << QDate(2099, 12, 31);
+        QTest::newRow("day the shown month lacks, no dots") << june << "31122030" << QDate(2030, 12, 31);
+        QTest::newRow("leap day") << QDate(2025, 1, 10) << "29.02.2028" << QDate(2028, 2, 29);
+        QTest::newRow("day cut to the typed month") << june << "31.04.2030" << QDate(2030, 4, 30);
+        QTest::newRow("dot after the year") << june << "01.02.2030." << QDate(2030, 2, 1);
+    }
+
+    void datesAreTypedWithOrWithoutDots() {
+        QFETCH(QDate, shown);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* before = new QLineEdit(&form);
+        auto* field = new DateField("TForm_Kasse", "DTP_Date", &form);
+        auto* next = new QLineEdit(&form);
+        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(field), static_cast<QWidget*>(next)})
+            layout->addWidget(w);
+        field->setDate(shown);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field);
+
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(next->text(), QString());
+        QCOMPARE(field->date(), date);
+        QCOMPARE(field->text(), date.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+
+    void dateFieldsOfferTheYearsOfTheHolidayCalendar() {
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* before = new QLineEdit(&form);
+        auto* field = new DateField("TForm_Kasse", "DTP_Date", &form);
+        layout->addWidget(before);
+        layout->addWidget(field);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (const char* typed : {"15.03.2100", "15.03.1899"}) {
+            field->setDate(QDate(2024, 6, 14));
+            before->setFocus();
+            QTest::keyClick(before, Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(field->date().year() >= 1900 && field->date().year() <= 2099, typed);
+        }
+        field->setDayNumber(solvendix::dayNumberOf(2150, 1, 1));
+        QCOMPARE(field->date(), QDate(2099, 12, 31));
+        field->setDayNumber(solvendix::dayNumberOf(1850, 1, 1));
+        QCOMPARE(field->date(), QDate(1900, 1, 1));
     }
 
     void tabLeavesTheDateFieldAtOnce() {

@@ -99,7 +99,8 @@ TMainform::TMainform(const AppContext& context, QWidget* parent) : QMainWindow(p
     // tooltip time needs no setting; the help file is the platform's business.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect whole = screen->geometry();
-        setGeometry(whole.left() + 1, whole.top() + 1, whole.width(), whole.height() - kTaskbarHeight);
+        designedFrame_ = QRect(whole.left() + 1, whole.top() + 1, whole.width(), whole.height() - kTaskbarHeight);
+        placeFrame();
     }
     Panel_PPassw->hide();
     placeChildren();
@@ -132,10 +133,31 @@ void TMainform::runCommand(const QString& command) {
     }
 }
 
+void TMainform::placeFrame() {
+    // The designed size is the outer one, frame included, while Qt places the
+    // inner area; the frame is known once the window exists on the screen.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                           frame.bottom() - inner.bottom());
+    setGeometry(designedFrame_.marginsRemoved(margins));
+    placedGeometry_ = geometry();
+}
+
 void TMainform::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // Placed again with the frame now known, unless the window was moved or resized meanwhile.
+    if (!startupBegun_ && designedFrame_.isValid() && geometry() == placedGeometry_) placeFrame();
     placeChildren();
     if (!startupBegun_) QTimer::singleShot(0, this, &TMainform::FormActivate);
+}
+
+void TMainform::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A window manager may add its frame only once the window is on the screen.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && designedFrame_.isValid() &&
+        geometry() == placedGeometry_ && frameGeometry() != designedFrame_)
+        placeFrame();
 }
 
 void TMainform::resizeEvent(QResizeEvent* event) {

@@ -40,6 +40,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,6 +53,7 @@ private:
 
     void runCommand(const QString& command);
     void placeChildren();
+    void placeFrame();
     void showMaintenanceField();
     void maintenanceKeyPressed();
 
@@ -63,6 +65,8 @@ private:
     QLineEdit* Edit_PPW = nullptr;
     std::map<QString, QDialog*> windows_;
     bool startupBegun_ = false;
+    QRect designedFrame_;   // left 1, top 1, the screen's width, its height less the taskbar
+    QRect placedGeometry_;  // the inner area placeFrame() set
     std::optional<StartupResult> startupResult_;
 };
 

@@ -149,7 +149,7 @@ QWidget* TForm_Kasse::buildEntryPanel(QWidget* parent) {
     vat_->setEditable(true);
     vat_->setInsertPolicy(QComboBox::NoInsert);
     vat_->lineEdit()->setMaxLength(5);
-    filterAmountKeys(vat_->lineEdit());
+    filterAmountKeys(vat_);
     net_ = new QLineEdit(panel);
     net_->setObjectName(QStringLiteral("Edit_Netto"));
     filterAmountKeys(net_);

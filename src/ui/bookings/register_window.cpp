@@ -113,7 +113,7 @@ QWidget* RegisterWindow::buildEntryPanel(QWidget* parent) {
                     control.combo->setEditable(true);
                     control.combo->setInsertPolicy(QComboBox::NoInsert);
                     control.edit = control.combo->lineEdit();
-                    filterAmountKeys(control.edit);
+                    filterAmountKeys(control.combo);
                 }
                 control.widget = control.combo;
                 break;

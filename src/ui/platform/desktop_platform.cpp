@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "ui/platform/help_file.h"
+#include "ui/platform/help_key.h"
 #include "ui/platform/help_viewer.h"
 #include "ui/platform/message_text.h"
 
@@ -31,10 +32,12 @@ QMessageBox::Icon iconOf(MessageKind kind) {
 DesktopPlatform::DesktopPlatform(QString helpFile) : helpFile_(std::move(helpFile)) {}
 
 MessageAnswer DesktopPlatform::showMessage(QWidget* parent, MessageKind kind, const QString& text,
-                                           MessageButtons buttons) {
+                                           MessageButtons buttons, int helpContext) {
     QMessageBox box(iconOf(kind), QStringLiteral("Solvendix"), displayedMessageText(text), QMessageBox::NoButton,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    if (const QString keyword = helpKeywordOfContext(helpContext); !keyword.isEmpty())
+        installHelpKey(&box, *this, keyword);
     if (buttons == MessageButtons::Ok) {
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);

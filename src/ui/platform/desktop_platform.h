@@ -16,7 +16,8 @@ public:
     explicit DesktopPlatform(QString helpFile = QStringLiteral("Solvendix.hlp"));
 
     MessageAnswer showMessage(QWidget* parent, MessageKind kind, const QString& text,
-                              MessageButtons buttons = MessageButtons::Ok) override;
+                              MessageButtons buttons = MessageButtons::Ok,
+                              int helpContext = kNoHelpContext) override;
     QString chooseFolder(QWidget* parent, const QString& title, const QString& preselected) override;
     void showHelp(QWidget* parent, const QString& keyword) override;
     int screenDotsPerInch() const override;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "store/file_wait.h"
+#include "ui/platform/help_context.h"
 
 class QWidget;
 class QPrinter;
@@ -21,9 +22,11 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal message box. A "\r" in the text is a line break.
+    // A modal message box. A "\r" in the text is a line break. With a help
+    // context (help_context.h), F1 in the box opens the context's help topic.
     virtual MessageAnswer showMessage(QWidget* parent, MessageKind kind, const QString& text,
-                                      MessageButtons buttons = MessageButtons::Ok) = 0;
+                                      MessageButtons buttons = MessageButtons::Ok,
+                                      int helpContext = kNoHelpContext) = 0;
     // The shell folder picker; an empty result means cancelled.
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& preselected) = 0;
     // Opens the help topic of a keyword from the help file "Solvendix.hlp".

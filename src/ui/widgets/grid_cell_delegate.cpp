@@ -5,6 +5,12 @@
 
 namespace solvendix::ui {
 
+QRect GridCellDelegate::textArea(const QRect& cell, Qt::Alignment alignment) {
+    if (alignment & Qt::AlignRight) return cell.adjusted(0, 0, -kTextMargin, 0);
+    if (alignment & Qt::AlignHCenter) return cell;
+    return cell.adjusted(kTextMargin, 0, 0, 0);
+}
+
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
@@ -13,16 +19,15 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 
-    constexpr int kTextMargin = 2;
     painter->save();
     painter->setClipRect(option.rect);
     painter->setFont(cell.font);
     const bool selected = cell.state.testFlag(QStyle::State_Selected);
     painter->setPen(selected ? cell.palette.highlightedText().color() : cell.palette.text().color());
-    const Qt::Alignment horizontal = cell.displayAlignment & Qt::AlignHorizontal_Mask;
-    painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0),
-                      static_cast<int>((horizontal ? horizontal : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine),
-                      text);
+    Qt::Alignment horizontal = cell.displayAlignment & Qt::AlignHorizontal_Mask;
+    if (!horizontal) horizontal = Qt::AlignLeft;
+    painter->drawText(textArea(option.rect, horizontal),
+                      static_cast<int>(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), text);
     painter->restore();
 }
 

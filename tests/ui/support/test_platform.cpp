@@ -11,8 +11,9 @@ void requireYesOrNo(MessageAnswer answer) {
 
 }  // namespace
 
-MessageAnswer TestPlatform::showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons buttons) {
-    messages_.push_back({kind, text, buttons});
+MessageAnswer TestPlatform::showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons buttons,
+                                        int helpContext) {
+    messages_.push_back({kind, text, buttons, helpContext});
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     if (answers_.empty()) return defaultAnswer_;
     const MessageAnswer answer = answers_.front();

@@ -22,6 +22,7 @@ struct ShownMessage {
     MessageKind kind;
     QString text;  // as the window passed it, "\r" included
     MessageButtons buttons;
+    int helpContext = kNoHelpContext;
 };
 
 // Gives up once the given time has passed; remembers the files it waited for.
@@ -40,8 +41,10 @@ public:
     // --- message boxes ---
     // An OK box always answers Ok and takes nothing from the queue. A Yes/No box
     // takes the next queued answer, or the default answer when the queue is empty.
+    // The help context is recorded with the message (F1 is not simulated).
     MessageAnswer showMessage(QWidget* parent, MessageKind kind, const QString& text,
-                              MessageButtons buttons = MessageButtons::Ok) override;
+                              MessageButtons buttons = MessageButtons::Ok,
+                              int helpContext = kNoHelpContext) override;
     void queueAnswer(MessageAnswer yesOrNo);
     void setDefaultAnswer(MessageAnswer yesOrNo);
     const std::vector<ShownMessage>& messages() const { return messages_; }
