@@ -9,8 +9,6 @@ namespace solvendix {
 
 // The question before a line is deleted (registers and cash book alike).
 inline constexpr std::string_view kDeleteQuestion = "ausgewählte Kostenstelle löschen ?";
-// The help context of that question.
-inline constexpr int kDeleteQuestionHelpContext = 101;
 
 // A file that already holds `capacity` lines takes no more.
 std::string fileFullMessage(const std::string& path, std::size_t capacity);

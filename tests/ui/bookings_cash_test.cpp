@@ -353,6 +353,7 @@ private slots:
         f.app.platform.queueAnswer(MessageAnswer::Yes);
         f.button("BitBtn_erase")->click();
         QCOMPARE(f.app.platform.lastMessage().text, QStringLiteral("ausgewählte Kostenstelle löschen ?"));
+        QCOMPARE(f.app.platform.lastMessage().helpContext, kDeleteLineHelpContext);
         QCOMPARE(f.column(3), (QStringList{"Anfangs-Bestand", "M2"}));
         QCOMPARE(f.column(9), (QStringList{"0,00", "-10,00"}));
         QCOMPARE(f.grid()->selectedRow(), 1);

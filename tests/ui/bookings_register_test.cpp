@@ -260,6 +260,7 @@ private slots:
         f.app.platform.queueAnswer(MessageAnswer::No);
         f.button("BitBtn_erase")->click();
         QCOMPARE(f.app.platform.lastMessage().text, qt(f.member.deleteQuestion));
+        QCOMPARE(f.app.platform.lastMessage().helpContext, kDeleteLineHelpContext);
         QCOMPARE(f.app.platform.lastMessage().buttons, MessageButtons::YesNo);
         QCOMPARE(f.column(RegisterValue::Net), all);
 

@@ -455,7 +455,7 @@ void TForm_Kasse::BitBtn_eraseClick() {
     if (!buttons_->browsing() || selectedMovementRow() == 0) return;
     row_ = selectedMovementRow();
     const MessageAnswer answer = context_.platform.showMessage(this, MessageKind::Confirmation, qt(kDeleteQuestion),
-                                                               MessageButtons::YesNo);
+                                                               MessageButtons::YesNo, kDeleteLineHelpContext);
     if (answer != MessageAnswer::Yes) return;
     auto book = cashBook();
     if (!book) return;

@@ -353,8 +353,8 @@ void RegisterWindow::BitBtn_saveClick() {
 void RegisterWindow::BitBtn_eraseClick() {
     if (!buttons_->browsing() || selectedRow() == 0) return;
     row_ = selectedRow();
-    const MessageAnswer answer = context_.platform.showMessage(this, MessageKind::Confirmation,
-                                                               qt(member_.deleteQuestion), MessageButtons::YesNo);
+    const MessageAnswer answer = context_.platform.showMessage(
+        this, MessageKind::Confirmation, qt(member_.deleteQuestion), MessageButtons::YesNo, kDeleteLineHelpContext);
     if (answer != MessageAnswer::Yes) return;
     auto registerBook = book();
     if (!registerBook) return;
