@@ -7,7 +7,10 @@
 //     QT_QPA_PLATFORM=offscreen register_window_measure
 //
 // Each window is measured in a process of its own (the program starts itself
-// once per window), so one window's freed memory does not hide the next one's.
+// once per window), so one window's freed memory does not hide the next one's;
+// the memory counted is what the window takes beyond the same window over an
+// empty file, opened and closed first, as the main window has loaded fonts and
+// style in the program before.
 // Exit code 1 when a goal is missed: opening 0.15 s, saving a line dated last
 // 0.05 s, a line dated in the middle 0.15 s, deleting 0.15 s; the window's grid
 // under 20 MB, at most 40 MB at any moment.
@@ -28,6 +31,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/large_buffers.h"
 #include "register_data_generator.h"
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
@@ -113,7 +117,6 @@ Figures measure(const QString& windowClass, const AppContext& context, Unattende
     std::unique_ptr<QDialog> window(windowFactory(windowClass)(context, nullptr));
     Figures figures;
     figures.open = timed([&] { window->show(); });
-    std::fprintf(stderr, "DEBUG after open: rss %.1f hwm %.1f\n", megabytesSince(before, "VmRSS"), megabytesSince(before, "VmHWM"));
     auto* grid = window->findChild<StringGrid*>();
     const auto button = [&](const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); };
     const auto save = [&](double payDay, double& slowest, const char* what) {
@@ -129,7 +132,6 @@ Figures measure(const QString& windowClass, const AppContext& context, Unattende
         }
     };
     save(lastDay, figures.saveLast, "zuletzt datiert");
-    std::fprintf(stderr, "DEBUG after save: rss %.1f hwm %.1f\n", megabytesSince(before, "VmRSS"), megabytesSince(before, "VmHWM"));
     save(middleDay, figures.saveMiddle, "mitten im Zeitraum");
     for (int i = 0; i < kRepeats; ++i) {
         const int rowsBefore = grid->rowCount();
@@ -183,6 +185,7 @@ const QStringList kWindows = {QStringLiteral("TForm_sonst_Erlos"), QStringLitera
 }  // namespace
 
 int main(int argc, char** argv) {
+    returnLargeBuffersToTheSystem();  // as the program does
     QApplication app(argc, argv);
     if (argc < 2) {
         std::printf("65.000 Zeilen je Datei:\n");
@@ -205,15 +208,24 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(settings.Datenverzeichnis);
     if (!writeSettings(programFolder.string(), settings)) return 2;
     const bool cashBook = windowClass == QLatin1String("TForm_Kasse");
-    {
-        const Bytes content = cashBook ? bench::cashFile() : bench::otherRevenueFile();
-        std::ofstream(settings.Datenverzeichnis + (cashBook ? "/Kasse.dat" : "/sonstErtrag.dat"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
-    }
-
+    const std::string file = settings.Datenverzeichnis + (cashBook ? "/Kasse.dat" : "/sonstErtrag.dat");
     UnattendedPlatform platform;
     const FixedClock clock(bench::kFirstDay + 1800);
     const AppContext context{platform, clock, programFolder.string()};
+
+    // In the program the main window has loaded fonts and style before any
+    // register window opens: the same window over an empty file does that here,
+    // so what is measured is the window with its grid.
+    {
+        std::unique_ptr<QDialog> warmUp(windowFactory(windowClass)(context, nullptr));
+        warmUp->show();
+        QApplication::processEvents();
+    }
+    {
+        const Bytes content = cashBook ? bench::cashFile() : bench::otherRevenueFile();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
+    }
     const double middleDay = bench::lineNumber(bench::kLines / 2).payDay;
     const double lastDay = bench::lineNumber(bench::kLines - 1).payDay + 1;
     const Figures figures = measure(

@@ -10,6 +10,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "core/large_buffers.h"
 #include "core/clock.h"
 #include "store/io_error.h"
 #include "ui/app/app_context.h"
@@ -31,6 +32,7 @@ std::unique_ptr<solvendix::Clock> makeClock(const solvendix::ui::StartOptions& o
 }  // namespace
 
 int main(int argc, char** argv) {
+    solvendix::returnLargeBuffersToTheSystem();
     using namespace solvendix;
     auto options = ui::parseStartOptions(std::vector<std::string>(argv, argv + argc));
     if (!options) {
