@@ -33,6 +33,7 @@
 #include "core/clock.h"
 #include "core/large_buffers.h"
 #include "register_data_generator.h"
+#include "unattended_platform.h"
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
 #include "ui/platform/platform.h"
@@ -43,6 +44,7 @@ namespace {
 
 using namespace solvendix;
 using namespace solvendix::ui;
+using solvendix::bench::UnattendedPlatform;
 
 constexpr double kOpenGoal = 0.15;
 constexpr double kSaveLastGoal = 0.05;
@@ -51,28 +53,6 @@ constexpr double kEraseGoal = 0.15;
 constexpr double kSteadyMegabytesGoal = 20;
 constexpr double kPeakMegabytesGoal = 40;
 constexpr int kRepeats = 3;
-
-// Nothing may ask a person here: the delete question is answered Yes, any other
-// message is printed and counts as a failure.
-class UnattendedPlatform final : public Platform {
-public:
-    MessageAnswer showMessage(QWidget*, MessageKind kind, const QString& text, MessageButtons, int) override {
-        if (kind == MessageKind::Confirmation) return MessageAnswer::Yes;
-        std::fprintf(stderr, "Meldung: %s\n", qPrintable(text));
-        ++messages;
-        return MessageAnswer::Yes;
-    }
-    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    void showHelp(QWidget*, const QString&) override {}
-    int screenDotsPerInch() const override { return 96; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    FileWait& fileWait() override { return wait_; }
-
-    int messages = 0;
-
-private:
-    BoundedWait wait_{std::chrono::seconds(10)};
-};
 
 // Kilobytes from /proc/self/status ("VmRSS", "VmHWM").
 long statusKilobytes(const std::string& key) {
