@@ -61,6 +61,7 @@ sanitize: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+	@for m in $(BUILD_DIR)/bench/*_measure; do echo "== $$m"; QT_QPA_PLATFORM=offscreen $$m; done
 
 clean:
 	rm -rf $(BUILD_DIR) $(PROGRAM_DIR) $(SANITIZE_DIR)
