@@ -86,7 +86,9 @@ public:
         if (index.row() != 0) return GridCellDelegate::paint(painter, option, index);
         QStyleOptionViewItem fixed = option;
         fixed.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        fixed.state |= QStyle::State_Enabled;  // fixed, not disabled: drawn in the normal text colour
+        // Fixed, not disabled: drawn in the normal text colour.
+        fixed.state |= QStyle::State_Enabled;
+        fixed.palette.setCurrentColorGroup(QPalette::Active);
         painter->fillRect(option.rect, option.palette.button());
         painter->setPen(option.palette.mid().color());
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
