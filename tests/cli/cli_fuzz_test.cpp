@@ -179,15 +179,6 @@ void layFile(std::mt19937& random, const std::string& path, const RecordLayout& 
     std::fclose(file);
 }
 
-bool hasRawControl(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c < 0x20 && c != '\n') || c == 0x7F) return true;
-        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return true;
-    }
-    return false;
-}
-
 std::vector<std::vector<std::string>> commandsFor(std::mt19937& random) {
     std::vector<std::vector<std::string>> commands = {{"check"}, {"vat"}, {"payroll"}};
     for (const CatalogEntry& entry : fileCatalog()) commands.push_back({"dump", std::string(entry.fileName)});

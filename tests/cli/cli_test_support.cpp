@@ -10,6 +10,15 @@
 
 namespace solvendix::testing {
 
+bool hasRawControl(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return true;
+    }
+    return false;
+}
+
 CliResult runCli(const std::vector<std::string>& args, std::chrono::milliseconds fileWaitLimit) {
     std::ostringstream out;
     std::ostringstream err;

@@ -19,6 +19,9 @@ struct CliResult {
     std::string err;
 };
 
+// A control character (C0, DEL or C1) written raw; line breaks are allowed.
+bool hasRawControl(std::string_view text);
+
 CliResult runCli(const std::vector<std::string>& args,
                  std::chrono::milliseconds fileWaitLimit = std::chrono::milliseconds(10000));
 

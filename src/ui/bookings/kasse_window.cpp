@@ -22,6 +22,7 @@
 #include "ui/bookings/kasse_a_bestand_window.h"
 #include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
+#include "ui/bookings/window_opening.h"
 #include "ui/platform/help_key.h"
 #include "ui/widgets/amount_field.h"
 #include "ui/widgets/date_field.h"
@@ -344,11 +345,7 @@ Expected<TIniRec> TForm_Kasse::openingSettings() const {
 }
 
 int TForm_Kasse::exec() {
-    if (const auto settings = openingSettings(); !settings) {
-        context_.platform.showMessage(parentWidget(), MessageKind::Error, QString::fromStdString(settings.error().message));
-        return QDialog::Rejected;
-    }
-    return QDialog::exec();
+    return mayOpen(*this, context_.platform, openingSettings()) ? QDialog::exec() : QDialog::Rejected;
 }
 
 void TForm_Kasse::FormActivate() {

@@ -20,6 +20,7 @@
 #include "ui/bookings/grid_over_panel.h"
 #include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
+#include "ui/bookings/window_opening.h"
 #include "ui/platform/help_key.h"
 #include "ui/widgets/amount_field.h"
 #include "ui/widgets/date_field.h"
@@ -263,11 +264,7 @@ Expected<TIniRec> RegisterWindow::openingSettings() const {
 }
 
 int RegisterWindow::exec() {
-    if (const auto settings = openingSettings(); !settings) {
-        context_.platform.showMessage(parentWidget(), MessageKind::Error, QString::fromStdString(settings.error().message));
-        return QDialog::Rejected;
-    }
-    return QDialog::exec();
+    return mayOpen(*this, context_.platform, openingSettings()) ? QDialog::exec() : QDialog::Rejected;
 }
 
 void RegisterWindow::FormActivate() {
