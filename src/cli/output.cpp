@@ -1,5 +1,8 @@
 #include "cli/output.h"
 
+#include "core/csv.h"
+#include "core/utf8_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,51 +11,6 @@
 
 namespace solvendix::cli {
 namespace {
-
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
-
-// The length of the well-formed UTF-8 sequence at `i`, or 0 when the byte there
-// does not start one (overlong forms, surrogates and values past U+10FFFF count
-// as malformed).
-std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    return length;
-}
-
-bool isControlSequence(std::string_view sequence) {
-    const auto lead = static_cast<unsigned char>(sequence[0]);
-    if (sequence.size() == 1) return lead < 0x20 || lead == 0x7F;
-    // U+0080..U+009F
-    return sequence.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(sequence[1]) <= 0x9F;
-}
-
-// The code point of a control character sequence (see isControlSequence).
-unsigned controlCode(std::string_view sequence) {
-    const auto lead = static_cast<unsigned char>(sequence[0]);
-    return sequence.size() == 1 ? lead : static_cast<unsigned char>(sequence[1]);
-}
 
 std::size_t characterCount(std::string_view utf8) {
     return static_cast<std::size_t>(
@@ -75,52 +33,7 @@ std::string commaText(T value) {
     return text;
 }
 
-std::string csvField(std::string_view text) {
-    const std::string field = printable(text);
-    if (field.find_first_of(";\"\r\n") == std::string::npos) return field;
-    std::string quoted = "\"";
-    for (const char c : field) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
-}
-
-void writeCsvLine(std::ostream& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out << ';';
-        out << csvField(fields[i]);
-    }
-    out << '\n';
-}
-
 }  // namespace
-
-std::string printable(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8SequenceLength(text, i);
-        if (length == 0) {
-            out += kReplacementCharacter;
-            ++i;
-            continue;
-        }
-        const std::string_view sequence = text.substr(i, length);
-        if (isControlSequence(sequence)) {
-            const unsigned code = controlCode(sequence);
-            out += code < 0x80 ? "\\x" : "\\u00";
-            out += kHex[(code >> 4) & 0xF];
-            out += kHex[code & 0xF];
-        } else {
-            out += sequence;
-        }
-        i += length;
-    }
-    return out;
-}
 
 std::optional<OutputFormat> parseOutputFormat(std::string_view text) {
     if (text == "table") return OutputFormat::Table;

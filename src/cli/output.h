@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/utf8_text.h"
+
 namespace solvendix::cli {
 
 enum class OutputFormat { Table, Json, Csv };
@@ -86,11 +88,6 @@ struct TextTable {
     std::vector<std::string> notes;
 };
 
-// Text that is safe to show on a terminal: valid UTF-8 (malformed bytes become
-// U+FFFD) in which every control character, C0, DEL and C1 alike, is written as
-// an escape ("\x1B", "\u009B"), so nothing from a file or a path can steer the
-// terminal or hide part of a line.
-std::string printable(std::string_view text);
 
 // Aligned columns (widths in characters, not bytes), two blanks apart, a header
 // line and a rule under it. Control characters are escaped (see printable).
