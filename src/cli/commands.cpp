@@ -28,7 +28,7 @@ constexpr std::array kCommands = {
     Command{"due-date", "TT.MM.JJJJ [--state N]", "der erste Werktag an oder nach einem Datum", runDueDate},
     Command{"vat", "", "die Umsatzsteuer-Vorauszahlungen", runVat},
     Command{"payroll", "", "Lohnsteuer und Sozialversicherung", runPayroll},
-    Command{"forecast", "", "die Liquiditätsvorschau", runPending},
+    Command{"forecast", "", "die Liquiditätsvorschau", runForecast},
     Command{"taxes", "", "die Steuern nach Zahltag", runPending},
     Command{"overdue", "", "die überfälligen Rechnungen", runPending},
 };
