@@ -21,6 +21,7 @@ public:
         return ui::MessageAnswer::Yes;
     }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     void showHelp(QWidget*, const QString&) override {}
     int screenDotsPerInch() const override { return 96; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }

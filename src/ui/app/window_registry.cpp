@@ -11,6 +11,7 @@
 #include "ui/app/form_param.h"
 #include "ui/bookings/kasse_window.h"
 #include "ui/bookings/register_windows.h"
+#include "ui/evaluations/liqui_window.h"
 
 namespace solvendix::ui {
 
@@ -23,6 +24,7 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Voll_Passw"), createWindow<TForm_Voll_Passw>},
         {QStringLiteral("TPasswordDlg"), createWindow<TPasswordDlg>},
         {QStringLiteral("TForm_Zugriff"), createWindow<TForm_Zugriff>},
+        {QStringLiteral("TForm_Liqui"), createWindow<TForm_Liqui>},
         {QStringLiteral("TForm_Raumkosten"), createWindow<TForm_Raumkosten>},
         {QStringLiteral("TForm_Versicherung"), createWindow<TForm_Versicherung>},
         {QStringLiteral("TForm_Kfz"), createWindow<TForm_Kfz>},

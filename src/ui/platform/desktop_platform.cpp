@@ -58,6 +58,11 @@ QString DesktopPlatform::chooseFolder(QWidget* parent, const QString& title, con
     return QFileDialog::getExistingDirectory(parent, title, preselected, QFileDialog::ShowDirsOnly);
 }
 
+QString DesktopPlatform::chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                        const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
 void DesktopPlatform::showHelp(QWidget* parent, const QString& keyword) {
     auto file = HelpFile::load(helpFile_.toStdString());
     if (!file) {

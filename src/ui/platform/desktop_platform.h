@@ -19,6 +19,8 @@ public:
                               MessageButtons buttons = MessageButtons::Ok,
                               int helpContext = kNoHelpContext) override;
     QString chooseFolder(QWidget* parent, const QString& title, const QString& preselected) override;
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filter) override;
     void showHelp(QWidget* parent, const QString& keyword) override;
     int screenDotsPerInch() const override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;

@@ -29,6 +29,10 @@ public:
                                       int helpContext = kNoHelpContext) = 0;
     // The shell folder picker; an empty result means cancelled.
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& preselected) = 0;
+    // The save-file dialog with a suggested file name and a filter such as
+    // "CSV-Dateien (*.csv)"; an empty result means cancelled.
+    virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& filter) = 0;
     // Opens the help topic of a keyword from the help file "Solvendix.hlp".
     virtual void showHelp(QWidget* parent, const QString& keyword) = 0;
     // Horizontal resolution of the screen in dots per inch (logical).

@@ -50,6 +50,14 @@ QString TestPlatform::chooseFolder(QWidget*, const QString& title, const QString
     return folder;
 }
 
+QString TestPlatform::chooseSaveFile(QWidget*, const QString&, const QString& suggested, const QString&) {
+    suggestedSaveFiles_ << suggested;
+    if (saveFiles_.empty()) return {};
+    QString file = saveFiles_.front();
+    saveFiles_.pop_front();
+    return file;
+}
+
 void TestPlatform::showHelp(QWidget*, const QString& keyword) { helpKeywords_ << keyword; }
 
 bool TestPlatform::choosePrinter(QWidget*, QPrinter& printer) {

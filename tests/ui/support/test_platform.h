@@ -62,6 +62,12 @@ public:
     };
     const std::vector<FolderRequest>& folderRequests() const { return folderRequests_; }
 
+    // --- save-file dialog: returns the queued file names in order, then "" (cancelled) ---
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filter) override;
+    void queueSaveFile(const QString& file) { saveFiles_.push_back(file); }
+    const QStringList& suggestedSaveFiles() const { return suggestedSaveFiles_; }
+
     // --- help: only recorded ---
     void showHelp(QWidget* parent, const QString& keyword) override;
     const QStringList& helpKeywords() const { return helpKeywords_; }
@@ -87,6 +93,8 @@ private:
     MessageAnswer defaultAnswer_ = MessageAnswer::Yes;
     std::deque<QString> folders_;
     std::vector<FolderRequest> folderRequests_;
+    std::deque<QString> saveFiles_;
+    QStringList suggestedSaveFiles_;
     QStringList helpKeywords_;
     int dotsPerInch_ = 96;
     QString pdfFile_;
