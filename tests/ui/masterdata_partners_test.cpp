@@ -138,7 +138,7 @@ private slots:
             f.pressReturnIn(f.field(name));
         }
         QCOMPARE(QApplication::focusWidget(), save);
-        QTest::keyClick(save, Qt::Key_Space);
+        f.pressReturnIn(save);  // Return on the button presses it
 
         const auto stored = f.stored();
         QCOMPARE(stored.size(), std::size_t{1});
@@ -387,7 +387,7 @@ private slots:
             f.pressReturnIn(f.field(name));
         }
         QCOMPARE(QApplication::focusWidget(), save);
-        QTest::keyClick(save, Qt::Key_Space);
+        f.pressReturnIn(save);  // Return on the button presses it
 
         QCOMPARE(f.storedNames(), (std::vector<std::string>{"A", "B neu", "C"}));
         QCOMPARE(f.stored()[1].Tel, std::string("Tel B"));

@@ -44,7 +44,7 @@ PartnerFields::PartnerFields(const PartnerFile& file, QWidget* parent) : QWidget
     }
     // The labels of both grids line up.
     addressGrid->setColumnMinimumWidth(0, 110);
-    bankGrid->setColumnMinimumWidth(0, 100);
+    bankGrid->setColumnMinimumWidth(0, 98);
     for (std::size_t i = 1; i < edits_.size(); ++i) setTabOrder(edits_[i - 1], edits_[i]);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/platform/help_key.h"
 #include "ui/widgets/enter_moves_on.h"
 #include "ui/widgets/focus_colour.h"
+#include "ui/widgets/return_presses_button.h"
 
 namespace solvendix::ui {
 namespace {
@@ -55,7 +56,12 @@ PartnerNewWindow::PartnerNewWindow(const AppContext& context, const PartnerFile&
     enterMovesOn(fields_->widgets(), saveButton_);
     connect(saveButton_, &QPushButton::clicked, this, &PartnerNewWindow::BitBtn_saveClick);
     connect(closeButton_, &QPushButton::clicked, this, &PartnerNewWindow::BitBtn_closeClick);
+    returnPressesButton(saveButton_);
+    returnPressesButton(closeButton_);
     installHelpKey(this, context_.platform, qt(file_.newHelpTopic));
+    // Sized now: a message shown while the window first appears (the file is
+    // missing or empty) must not leave it at the size of an empty window.
+    adjustSize();
 }
 
 int PartnerNewWindow::exec() {

@@ -14,6 +14,7 @@
 #include "ui/platform/help_key.h"
 #include "ui/widgets/enter_moves_on.h"
 #include "ui/widgets/focus_colour.h"
+#include "ui/widgets/return_presses_button.h"
 
 namespace solvendix::ui {
 namespace {
@@ -62,7 +63,12 @@ PartnerShowWindow::PartnerShowWindow(const AppContext& context, const PartnerFil
     connect(saveButton_, &QPushButton::clicked, this, &PartnerShowWindow::BitBtn_saveClick);
     connect(eraseButton_, &QPushButton::clicked, this, &PartnerShowWindow::BitBtn_eraseClick);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* button : {backButton_, nextButton_, changeButton_, saveButton_, eraseButton_, closeButton_})
+        returnPressesButton(button);
     installHelpKey(this, context_.platform, qt(file_.showHelpTopic));
+    // Sized now: a message shown while the window first appears (the file is
+    // missing or empty) must not leave it at the size of an empty window.
+    adjustSize();
 }
 
 int PartnerShowWindow::exec() {
