@@ -12,6 +12,7 @@
 #include "ui/bookings/kasse_window.h"
 #include "ui/bookings/register_windows.h"
 #include "ui/evaluations/liqui_window.h"
+#include "ui/masterdata/partner_windows.h"
 
 namespace solvendix::ui {
 
@@ -37,6 +38,10 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Kredit"), createWindow<TForm_Kredit>},
         {QStringLiteral("TForm_K_Werte"), createWindow<TForm_K_Werte>},
         {QStringLiteral("TForm_Kasse"), createWindow<TForm_Kasse>},
+        {QStringLiteral("TForm_Kunde_neu"), createWindow<TForm_Kunde_neu>},
+        {QStringLiteral("TForm_Kunde_anz"), createWindow<TForm_Kunde_anz>},
+        {QStringLiteral("TForm_Lieferant_neu"), createWindow<TForm_Lieferant_neu>},
+        {QStringLiteral("TForm_Lieferanten_anz"), createWindow<TForm_Lieferanten_anz>},
     };
     const auto found = kWindows.find(className);
     return found == kWindows.end() ? nullptr : found->second;
