@@ -11,6 +11,8 @@
 #include "ui/app/form_param.h"
 #include "ui/bookings/kasse_window.h"
 #include "ui/bookings/register_windows.h"
+#include "ui/masterdata/gehalt_window.h"
+#include "ui/masterdata/personal_window.h"
 
 namespace solvendix::ui {
 
@@ -35,6 +37,8 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Kredit"), createWindow<TForm_Kredit>},
         {QStringLiteral("TForm_K_Werte"), createWindow<TForm_K_Werte>},
         {QStringLiteral("TForm_Kasse"), createWindow<TForm_Kasse>},
+        {QStringLiteral("TForm_Personal"), createWindow<TForm_Personal>},
+        {QStringLiteral("TForm_Gehalt"), createWindow<TForm_Gehalt>},
     };
     const auto found = kWindows.find(className);
     return found == kWindows.end() ? nullptr : found->second;
