@@ -91,23 +91,11 @@ TaxRows monthlyRows(const std::vector<TGehaltRec>& periods, std::string_view kin
     return rows;
 }
 
-bool containsPaymentDate(const TGehaltRec& period, double paymentDate) {
-    return period.Gueltig_von <= paymentDate && paymentDate <= period.Gueltig_bis;
-}
-
 Expected<std::optional<std::vector<TGehaltRec>>> readPeriods(const std::string& dataFolder, FileWait& wait) {
     return readSourceIfPresent<TGehaltRec>(dataFolder, kSalaryPeriodFileName, wait);
 }
 
 }  // namespace
-
-float monthlyPayrollTax(const TGehaltRec& p) {
-    return static_cast<float>(static_cast<double>(p.LSt) + p.SolZ + p.KiSt + p.Pausch_Steuer);
-}
-
-float monthlySocialContribution(const TGehaltRec& p) {
-    return static_cast<float>(static_cast<double>(p.SozVers_AG) + p.SozVers_AN);
-}
 
 double LSt_Zahltag(double referenceDate, int state, HolidayCalendar& calendar) {
     const CivilDate d = civilDateOf(referenceDate);
@@ -166,23 +154,10 @@ Expected<SalaryPeriods> SalaryPeriods::read(const std::string& dataFolder, FileW
     return SalaryPeriods(*staff, std::move(*periods));
 }
 
-float SalaryPeriods::Gehalt_berechnen(double paymentDate) const {
-    float sum = 0;
-    for (const TGehaltRec& p : periods_) {
-        if (!containsPaymentDate(p, paymentDate)) continue;
-        const double net = static_cast<double>(p.Gehalt) + p.U_Geld + p.W_Geld + p.Overtime + p.VWL + p.Fahrtko +
-                           p.Sonst - p.LSt - p.SolZ - p.KiSt - p.Sachbez - p.Zahlanw - p.Nettoabz + p.Nettobez -
-                           p.SozVers_AN;
-        sum = static_cast<float>(sum + net);
-    }
-    return sum;
-}
+float SalaryPeriods::Gehalt_berechnen(double paymentDate) const { return netPayDueOn(periods_, paymentDate); }
 
 float SalaryPeriods::Zahlanw_berechnen(double paymentDate) const {
-    float sum = 0;
-    for (const TGehaltRec& p : periods_)
-        if (containsPaymentDate(p, paymentDate)) sum = static_cast<float>(static_cast<double>(sum) + p.Zahlanw);
-    return sum;
+    return paymentInstructionsDueOn(periods_, paymentDate);
 }
 
 Expected<float> Gehalt_berechnen(const std::string& dataFolder, double paymentDate, FileWait& wait) {

@@ -9,15 +9,11 @@
 #include "core/expected.h"
 #include "engine/holiday_calendar.h"
 #include "engine/tax_row.h"
+#include "masterdata/salary_derivations.h"
 #include "masterdata/staff_records.h"
 #include "store/file_wait.h"
 
 namespace solvendix {
-
-// LSt + SolZ + KiSt + Pausch_Steuer, held in single precision.
-float monthlyPayrollTax(const TGehaltRec& period);
-// SozVers_AG + SozVers_AN, held in single precision.
-float monthlySocialContribution(const TGehaltRec& period);
 
 // The 10th of the month after the reference date, moved to a working day.
 double LSt_Zahltag(double referenceDate, int state, HolidayCalendar& calendar);

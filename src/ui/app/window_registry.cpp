@@ -13,6 +13,8 @@
 #include "ui/bookings/register_windows.h"
 #include "ui/evaluations/liqui_window.h"
 #include "ui/masterdata/partner_windows.h"
+#include "ui/masterdata/gehalt_window.h"
+#include "ui/masterdata/personal_window.h"
 
 namespace solvendix::ui {
 
@@ -42,6 +44,8 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Kunde_anz"), createWindow<TForm_Kunde_anz>},
         {QStringLiteral("TForm_Lieferant_neu"), createWindow<TForm_Lieferant_neu>},
         {QStringLiteral("TForm_Lieferanten_anz"), createWindow<TForm_Lieferanten_anz>},
+        {QStringLiteral("TForm_Personal"), createWindow<TForm_Personal>},
+        {QStringLiteral("TForm_Gehalt"), createWindow<TForm_Gehalt>},
     };
     const auto found = kWindows.find(className);
     return found == kWindows.end() ? nullptr : found->second;
