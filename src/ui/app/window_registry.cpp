@@ -11,6 +11,7 @@
 #include "ui/app/form_param.h"
 #include "ui/bookings/kasse_window.h"
 #include "ui/bookings/register_windows.h"
+#include "ui/bookings/steuern_window.h"
 
 namespace solvendix::ui {
 
@@ -35,6 +36,7 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Kredit"), createWindow<TForm_Kredit>},
         {QStringLiteral("TForm_K_Werte"), createWindow<TForm_K_Werte>},
         {QStringLiteral("TForm_Kasse"), createWindow<TForm_Kasse>},
+        {QStringLiteral("TForm_Steuern"), createWindow<TForm_Steuern>},
     };
     const auto found = kWindows.find(className);
     return found == kWindows.end() ? nullptr : found->second;
