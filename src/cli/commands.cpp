@@ -29,7 +29,7 @@ constexpr std::array kCommands = {
     Command{"vat", "", "die Umsatzsteuer-Vorauszahlungen", runVat},
     Command{"payroll", "", "Lohnsteuer und Sozialversicherung", runPayroll},
     Command{"forecast", "", "die Liquiditätsvorschau", runForecast},
-    Command{"taxes", "", "die Steuern nach Zahltag", runPending},
+    Command{"taxes", "", "die Steuern nach Zahltag", runTaxes},
     Command{"overdue", "", "die überfälligen Rechnungen", runPending},
 };
 

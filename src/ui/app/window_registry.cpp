@@ -15,6 +15,7 @@
 #include "ui/masterdata/partner_windows.h"
 #include "ui/masterdata/gehalt_window.h"
 #include "ui/masterdata/personal_window.h"
+#include "ui/bookings/steuern_window.h"
 
 namespace solvendix::ui {
 
@@ -46,6 +47,7 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Lieferanten_anz"), createWindow<TForm_Lieferanten_anz>},
         {QStringLiteral("TForm_Personal"), createWindow<TForm_Personal>},
         {QStringLiteral("TForm_Gehalt"), createWindow<TForm_Gehalt>},
+        {QStringLiteral("TForm_Steuern"), createWindow<TForm_Steuern>},
     };
     const auto found = kWindows.find(className);
     return found == kWindows.end() ? nullptr : found->second;
