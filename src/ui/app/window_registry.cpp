@@ -11,11 +11,11 @@
 #include "ui/app/form_param.h"
 #include "ui/bookings/kasse_window.h"
 #include "ui/bookings/register_windows.h"
-#include "ui/evaluations/liqui_window.h"
-#include "ui/masterdata/partner_windows.h"
-#include "ui/masterdata/gehalt_window.h"
-#include "ui/masterdata/personal_window.h"
 #include "ui/bookings/steuern_window.h"
+#include "ui/evaluations/liqui_window.h"
+#include "ui/masterdata/gehalt_window.h"
+#include "ui/masterdata/partner_windows.h"
+#include "ui/masterdata/personal_window.h"
 
 namespace solvendix::ui {
 
