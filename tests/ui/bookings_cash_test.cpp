@@ -19,6 +19,7 @@
 #include "ui/bookings/kasse_a_bestand_window.h"
 #include "ui/bookings/kasse_window.h"
 #include "ui/support/another_workstation.h"
+#include "ui/support/modal_window.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
 #include "ui/widgets/date_field.h"
@@ -29,35 +30,12 @@ using namespace solvendix::ui;
 using solvendix::ui::testing::chooseItem;
 using solvendix::ui::testing::inAnotherProcess;
 using solvendix::ui::testing::TestApp;
+using solvendix::ui::testing::whenModalShown;
 using solvendix::ui::testing::typeOver;
 
 namespace {
 
 const double kToday = dayNumberOf(2024, 6, 14);
-
-// Runs `action` on the modal window of that name once its event loop runs; a
-// window that never comes cannot hang the test (any other modal one is closed).
-std::shared_ptr<bool> whenModalShown(const QString& objectName, std::function<void(QDialog&)> action) {
-    auto seen = std::make_shared<bool>(false);
-    auto attempts = std::make_shared<int>(0);
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool expected = dialog && dialog->objectName() == objectName && dialog->isVisible();
-        if (expected || ++*attempts > 200) {
-            timer->stop();
-            timer->deleteLater();
-            if (expected) {
-                *seen = true;
-                action(*dialog);
-            } else if (dialog) {
-                dialog->reject();
-            }
-        }
-    });
-    timer->start(10);
-    return seen;
-}
 
 struct CashFixture {
     CashFixture() {

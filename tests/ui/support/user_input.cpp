@@ -15,6 +15,9 @@ void typeOver(QWidget* field, const QString& text) {
         if (!QTest::qWaitForWindowActive(window)) qFatal("window not active");
     }
     field->setFocus(Qt::TabFocusReason);
+    // Tabbing in selects the text; a field that had the focus already gets Ctrl+A.
+    // (As a keyboard sends it: Ctrl+A carries the control character 0x01 as its text.)
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
     for (const QChar c : text) {
         if (c.unicode() < 128)
             QTest::keyClick(field, c.toLatin1());

@@ -14,7 +14,8 @@ class StringGrid;
 namespace solvendix::ui::testing {
 
 // Makes the field's window the active one and tabs into the field (which
-// selects its text, so typing replaces it), then types the text key by key.
+// selects its text, so typing replaces it; a field that has the focus already
+// gets Ctrl+A), then types the text key by key.
 void typeOver(QWidget* field, const QString& text);
 // Tabs into the list and moves to the item with the cursor keys.
 void chooseItem(QComboBox* list, const QString& text);
