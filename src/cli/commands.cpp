@@ -30,7 +30,7 @@ constexpr std::array kCommands = {
     Command{"payroll", "", "Lohnsteuer und Sozialversicherung", runPayroll},
     Command{"forecast", "", "die Liquiditätsvorschau", runForecast},
     Command{"taxes", "", "die Steuern nach Zahltag", runPending},
-    Command{"overdue", "", "die überfälligen Rechnungen", runPending},
+    Command{"overdue", "", "die überfälligen Rechnungen", runOverdue},
 };
 
 }  // namespace

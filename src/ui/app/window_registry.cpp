@@ -11,6 +11,9 @@
 #include "ui/app/form_param.h"
 #include "ui/bookings/kasse_window.h"
 #include "ui/bookings/register_windows.h"
+#include "ui/invoices/invoice_rules_window.h"
+#include "ui/invoices/invoice_window.h"
+#include "ui/invoices/overdue_window.h"
 
 namespace solvendix::ui {
 
@@ -35,6 +38,11 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Kredit"), createWindow<TForm_Kredit>},
         {QStringLiteral("TForm_K_Werte"), createWindow<TForm_K_Werte>},
         {QStringLiteral("TForm_Kasse"), createWindow<TForm_Kasse>},
+        {QStringLiteral("TForm_Rech"), createWindow<TForm_Rech>},
+        {QStringLiteral("TForm_Lieferungen"), createWindow<TForm_Lieferungen>},
+        {QStringLiteral("TForm_R_Regeln"), createWindow<TForm_R_Regeln>},
+        {QStringLiteral("TForm_L_Regeln"), createWindow<TForm_L_Regeln>},
+        {QStringLiteral("TForm_ue_Rech"), createWindow<TForm_ue_Rech>},
     };
     const auto found = kWindows.find(className);
     return found == kWindows.end() ? nullptr : found->second;
