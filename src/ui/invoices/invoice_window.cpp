@@ -1,6 +1,7 @@
 #include "ui/invoices/invoice_window.h"
 
 #include <QCalendarWidget>
+#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -302,9 +303,12 @@ void InvoiceWindow::fillPartnerList(const std::vector<std::string>& names) {
     QStringList items;
     items.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string& name : names) items << QString::fromStdString(name);
-    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    // The list keeps itself sorted as a German reader expects: umlauts beside
+    // their letters, capitals beside small letters.
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(items.begin(), items.end(),
+                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     partner_->clear();
     partner_->addItems(items);
     partnerCount_ = static_cast<int>(items.size());
