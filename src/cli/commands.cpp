@@ -11,8 +11,7 @@
 //      Return kExitDone; on a bad argument `return context.usageError(text);`,
 //      on an unreadable or damaged file `return context.dataProblem(error);`.
 //   2. declare the handler in commands.h;
-//   3. put it in the table below (replacing runPending where the name is
-//      already listed). The usage text is made from this table.
+//   3. put it in the table below. The usage text is made from this table.
 
 #include "cli/commands.h"
 
@@ -30,7 +29,7 @@ constexpr std::array kCommands = {
     Command{"payroll", "", "Lohnsteuer und Sozialversicherung", runPayroll},
     Command{"forecast", "", "die Liquiditätsvorschau", runForecast},
     Command{"taxes", "", "die Steuern nach Zahltag", runTaxes},
-    Command{"overdue", "", "die überfälligen Rechnungen", runPending},
+    Command{"overdue", "", "die überfälligen Rechnungen", runOverdue},
 };
 
 }  // namespace

@@ -35,7 +35,6 @@ int runVat(Context& context, const std::vector<std::string>& args);
 int runForecast(Context& context, const std::vector<std::string>& args);
 int runPayroll(Context& context, const std::vector<std::string>& args);
 int runTaxes(Context& context, const std::vector<std::string>& args);
-// For the commands that are not built yet.
-int runPending(Context& context, const std::vector<std::string>& args);
+int runOverdue(Context& context, const std::vector<std::string>& args);
 
 }  // namespace solvendix::cli

@@ -63,7 +63,11 @@ void exchangeSortContent(std::span<std::uint8_t> content, std::size_t recordSize
     keys.reserve(count - first);
     for (std::size_t i = first; i < count; ++i)
         keys.push_back(loadScalar<double>(recordAt(content, recordSize, i), keyOffset));
-    std::vector<std::size_t> order = exchangeSortOrderByKey(keys);
+    reorderContent(content, recordSize, first, exchangeSortOrderByKey(keys), changed);
+}
+
+void reorderContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t first,
+                    std::vector<std::size_t> order, ChangedRecords& changed) {
     // Follow the permutation's cycles with one record held aside: no second copy.
     Bytes held(recordSize);
     const auto at = [&](std::size_t k) {

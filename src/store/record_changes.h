@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/expected.h"
 #include "core/record_codec.h"
@@ -69,6 +70,10 @@ void overwriteRecord(Bytes& content, std::size_t index, ByteView record, Changed
 // The later records move up one place.
 void removeRecord(Bytes& content, std::size_t recordSize, std::size_t index, ChangedRecords& changed);
 
+// Puts the records from `first` on in the given order: order[k] is the position
+// (counted from `first`) of the record that ends at position k.
+void reorderContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t first,
+                    std::vector<std::size_t> order, ChangedRecords& changed);
 // Puts the records from `first` on in the order the exchange sort on the date
 // (a double) at `keyOffset` leaves them.
 void exchangeSortContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t keyOffset,

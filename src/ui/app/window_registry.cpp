@@ -16,6 +16,9 @@
 #include "ui/masterdata/gehalt_window.h"
 #include "ui/masterdata/partner_windows.h"
 #include "ui/masterdata/personal_window.h"
+#include "ui/invoices/invoice_rules_window.h"
+#include "ui/invoices/invoice_window.h"
+#include "ui/invoices/overdue_window.h"
 
 namespace solvendix::ui {
 
@@ -48,6 +51,11 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Personal"), createWindow<TForm_Personal>},
         {QStringLiteral("TForm_Gehalt"), createWindow<TForm_Gehalt>},
         {QStringLiteral("TForm_Steuern"), createWindow<TForm_Steuern>},
+        {QStringLiteral("TForm_Rech"), createWindow<TForm_Rech>},
+        {QStringLiteral("TForm_Lieferungen"), createWindow<TForm_Lieferungen>},
+        {QStringLiteral("TForm_R_Regeln"), createWindow<TForm_R_Regeln>},
+        {QStringLiteral("TForm_L_Regeln"), createWindow<TForm_L_Regeln>},
+        {QStringLiteral("TForm_ue_Rech"), createWindow<TForm_ue_Rech>},
     };
     const auto found = kWindows.find(className);
     return found == kWindows.end() ? nullptr : found->second;
