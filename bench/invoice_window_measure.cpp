@@ -104,7 +104,10 @@ int main(int argc, char** argv) {
     };
     write("Rechnung.dat", invoices(today, 1));
     write("Lieferung.dat", invoices(today, 2));
-    write("Kunden.dat", encodeRecords(std::vector<TKundeRec>{{.Firma = "Kunde 17"}, {.Firma = "Muster GmbH"}}));
+    std::vector<TKundeRec> customers(2);
+    customers[0].Firma = "Kunde 17";
+    customers[1].Firma = "Muster GmbH";
+    write("Kunden.dat", encodeRecords(customers));
     TRegelnRec rules;
     rules.SortStatus = false;
     rules.SortName = true;
