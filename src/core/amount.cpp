@@ -3,12 +3,38 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace solvendix {
 
+namespace {
+
+// Two decimals of a value that lies on no decimal tie: the correctly rounded
+// digits are the same whether ties go to even or away from zero.
+std::optional<std::string> formatWithoutTie(double value) {
+    char digits[64];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, 2);
+    if (error != std::errc()) return std::nullopt;
+    std::string text(digits, end);
+    text[text.size() - 3] = ',';
+    const bool isZero = text.find_first_not_of("0,") == std::string::npos;
+    return value < 0 && !isZero ? "-" + text : text;
+}
+
+// A binary value can lie exactly on a tie at the third decimal (x.xx5) only when
+// it is a multiple of 1/8: (2n+1)/200 has no other binary form.
+bool mayLieOnATie(double value) {
+    const double eighths = std::fabs(value) * 8;
+    return eighths == std::floor(eighths);
+}
+
+}  // namespace
+
 std::string formatAmount(double value) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+    if (!mayLieOnATie(value))
+        if (auto text = formatWithoutTie(value)) return *text;
     // Forty decimals of the exact expansion decide the rounding of every value
     // that does not already round to zero: a binary value lies at least ~1e-21
     // away from a decimal tie unless it is the tie itself.

@@ -15,6 +15,9 @@ TEST(AmountFormat, RoundsTheExactBinaryValueHalfAwayFromZero) {
         {0.995, "0,99"},      {999.995, "1000,00"},  {-250, "-250,00"},     {19, "19,00"},
         {100, "100,00"},      {12.5, "12,50"},       {1e7, "10000000,00"},  {0.005, "0,01"},
         {static_cast<double>(0.1f), "0,10"},         {9.995, "9,99"},
+        {0.375, "0,38"},      {-2.625, "-2,63"},     {1e12 + 0.125, "1000000000000,13"},
+        {1e12 + 0.1, "1000000000000,10"},            {-0.0049, "0,00"},    {0.0051, "0,01"},
+        {static_cast<double>(-146.905487f), "-146,91"}, {static_cast<double>(14.69055f), "14,69"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatAmount(c.value), c.text) << c.value;
 }
