@@ -113,6 +113,7 @@ void TForm_Liqui_Grafik::showForecast(const Forecast& forecast, double today) {
     euros->setTitleText(QStringLiteral("Kontostand in Euro"));
     euros->setLabelFormat(QStringLiteral("%.2f"));
     euros->setRange(low, high);
+    euros->applyNiceNumbers();
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(euros, Qt::AlignLeft);
     for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{below, zero, overdraft, todayLine, actual, planned}) {
