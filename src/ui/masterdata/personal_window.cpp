@@ -41,17 +41,28 @@ constexpr int kListAreaHeight = 336;
 // over the list's top part at the height it is given.
 class LowerArea final : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit LowerArea(QWidget* parent) : QWidget(parent), clip_(new QWidget(this)) {}
     QWidget* list = nullptr;
-    QWidget* panel = nullptr;
     int panelHeight = 0;
+    int fullPanelHeight = 0;
+
+    // The period panel keeps its full size inside a clipping frame whose height
+    // moves: a step of the animation shows more or less of it without laying
+    // out its fields anew.
+    void setPanel(QWidget* panel, int fullHeight) {
+        panel_ = panel;
+        fullPanelHeight = fullHeight;
+        panel_->setParent(clip_);
+    }
 
     void place() {
         if (list) list->setGeometry(rect());
-        if (panel) {
-            panel->setGeometry(0, 0, width(), panelHeight);
-            panel->setVisible(panelHeight > 0);
-            panel->raise();
+        if (panel_) {
+            clip_->setGeometry(0, 0, width(), panelHeight);
+            panel_->setGeometry(0, 0, width(), fullPanelHeight);
+            clip_->setVisible(panelHeight > 0);
+            panel_->setVisible(true);
+            clip_->raise();
         }
     }
 
@@ -60,6 +71,10 @@ protected:
         QWidget::resizeEvent(event);
         place();
     }
+
+private:
+    QWidget* clip_;
+    QWidget* panel_ = nullptr;
 };
 
 std::string gridCell(const TGehaltRec& p, int column) {
@@ -99,7 +114,7 @@ void TForm_Personal::buildWindow() {
     QFont small = periodPanel_->font();
     small.setPixelSize(11);
     periodPanel_->setFont(small);
-    area->panel = periodPanel_;
+    area->setPanel(periodPanel_, PeriodPanel::kOpenHeight);
     area->place();
     layout->addWidget(area, 1);
     setFixedSize(kWindowWidth, 8 + kPersonPanelHeight + kListAreaHeight);
@@ -455,9 +470,15 @@ void TForm_Personal::BitBtn_backClick() {
 
 void TForm_Personal::animatePanels(bool open) {
     auto* area = static_cast<LowerArea*>(lowerArea_);
+    // Each step is painted at once, as described; only what moved is painted.
     const auto step = [&] {
         area->place();
-        repaint();
+        area->repaint();
+    };
+    const auto personStep = [&] {
+        area->place();
+        personPanel_->repaint();
+        area->repaint();
     };
     if (open) {
         int person = personPanel_->height();
@@ -468,14 +489,16 @@ void TForm_Personal::animatePanels(bool open) {
                 person = std::max(person - 2, kPersonPanelSmallHeight);
                 personPanel_->setFixedHeight(person);
                 layout()->activate();
+                personStep();
+            } else {
+                step();
             }
-            step();
         }
         while (person > kPersonPanelSmallHeight) {
             person = std::max(person - 2, kPersonPanelSmallHeight);
             personPanel_->setFixedHeight(person);
             layout()->activate();
-            step();
+            personStep();
         }
     } else {
         while (area->panelHeight > 0) {
@@ -486,7 +509,7 @@ void TForm_Personal::animatePanels(bool open) {
             person = std::min(person + 2, kPersonPanelHeight);
             personPanel_->setFixedHeight(person);
             layout()->activate();
-            step();
+            personStep();
         }
     }
 }
