@@ -20,6 +20,7 @@
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/row_list_model.h"
 #include "ui/widgets/string_grid.h"
 #include "ui/widgets/typing_limit.h"
 
@@ -58,6 +59,13 @@ void TForm_Steuern::buildWindow() {
     auto* gridArea = new GridOverPanel(kGridWidth, kBrowseHeight, kEntryHeight, this);
     QWidget* entryPanel = buildEntryPanel(gridArea);
     grid_ = new StringGrid(gridColumns(), gridArea);
+    model_ = new RowListModel<TaxRegisterRow>(
+        columnTitles(gridColumns()),
+        [](const TaxRegisterRow& row, std::size_t index, int column) {
+            return taxRegisterCells(row, index)[static_cast<std::size_t>(column)];
+        },
+        this);
+    grid_->setGridModel(model_);
     grid_->setObjectName(QStringLiteral("StringGrid_bSt"));
     useCompactFont(grid_);
     gridArea->place(grid_, entryPanel, kind_);
@@ -130,33 +138,25 @@ void TForm_Steuern::selectRow(int row) {
     grid_->setCurrentRow(row_ - 1);
 }
 
+const TaxRegisterRows& TForm_Steuern::rows() const { return model_->list(); }
+
 int TForm_Steuern::selectedRow() const {
     const int row = grid_->selectedRow();
-    return row < 0 || row >= static_cast<int>(rows_.size()) ? 0 : row + 1;
+    return row < 0 || row >= static_cast<int>(rows().size()) ? 0 : row + 1;
 }
 
 const TaxRegisterRow* TForm_Steuern::DS_bestimmen() const {
     const int row = selectedRow();
     if (row == 0) return nullptr;
-    const TaxRegisterRow& shown = rows_[static_cast<std::size_t>(row - 1)];
+    const TaxRegisterRow& shown = rows()[static_cast<std::size_t>(row - 1)];
     return shown.origin == TaxRowOrigin::Recorded ? &shown : nullptr;
 }
 
-void TForm_Steuern::showRows(TaxRegisterRows rows, int row) {
-    rows_ = std::move(rows);
-    std::vector<QStringList> texts;
-    texts.reserve(std::max<std::size_t>(rows_.size(), 1));
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        QStringList cells;
-        for (const std::string& cell : taxRegisterCells(rows_[i], i)) cells << QString::fromStdString(cell);
-        texts.push_back(std::move(cells));
-    }
-    // An empty register shows one empty row.
-    if (texts.empty()) texts.emplace_back();
-    grid_->setRows(std::move(texts));
+void TForm_Steuern::showRows(TaxRegisterRows list, int row) {
+    model_->setList(std::move(list));
     if (buttons_->browsing()) {
-        buttons_->changeButton()->setEnabled(!rows_.empty());
-        buttons_->eraseButton()->setEnabled(!rows_.empty());
+        buttons_->changeButton()->setEnabled(!rows().empty());
+        buttons_->eraseButton()->setEnabled(!rows().empty());
     }
     selectRow(row);
 }
@@ -190,7 +190,7 @@ void TForm_Steuern::showUpdate(const Expected<TaxUpdate>& update, int row) {
     if (auto taxes = taxRegister()) showError(changedElsewhereMessage(taxes->path()));
     const Bytes shown = editing_ ? editing_->record : Bytes{};
     SG_anzeigen(1);
-    const int found = rowOfRecord(rows_, shown);
+    const int found = rowOfRecord(rows(), shown);
     if (found >= 0)
         selectRow(found + 1);
     else
@@ -225,7 +225,7 @@ void TForm_Steuern::showUnavailable(const std::string& message) {
 }
 
 bool TForm_Steuern::refusedAsGenerated(TaxAction action) {
-    const TaxRegisterRow& shown = rows_[static_cast<std::size_t>(selectedRow() - 1)];
+    const TaxRegisterRow& shown = rows()[static_cast<std::size_t>(selectedRow() - 1)];
     const std::string_view refusal = generatedRowRefusal(shown.origin, action);
     if (refusal.empty()) return false;
     context_.platform.showMessage(this, MessageKind::Information, qt(refusal));

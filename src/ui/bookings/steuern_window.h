@@ -11,6 +11,7 @@
 #include "bookings/tax_register.h"
 #include "store/settings.h"
 #include "ui/app/app_context.h"
+#include "ui/widgets/row_list_model.h"
 
 class QComboBox;
 class QLineEdit;
@@ -67,12 +68,13 @@ private:
     void showError(const std::string& message);
 
     const AppContext& context_;
-    TaxRegisterRows rows_;
+    const TaxRegisterRows& rows() const;
     int row_ = 1;  // the remembered row, 1 = top row
     // The recorded row "ändern" opened, as it was shown.
     std::optional<TaxRegisterRow> editing_;
 
     StringGrid* grid_ = nullptr;
+    RowListModel<TaxRegisterRow>* model_ = nullptr;
     QComboBox* kind_ = nullptr;
     QLineEdit* remark_ = nullptr;
     QLineEdit* amount_ = nullptr;
