@@ -124,45 +124,21 @@ Expected<RegisterUpdate> InvoiceBook::saveNew(const TRechnungRec& invoice, FileW
 
 Expected<RegisterUpdate> InvoiceBook::saveChanged(std::int64_t number, ByteView shown, const TRechnungRec& invoice,
                                                   FileWait& wait) const {
-    bool refused = false;
-    auto content = changeRecordFile(path_, kSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
-        const auto index = static_cast<std::size_t>(number - 1);
-        if (number < 1 || !sameRecordAt(content, kSize, index, shown)) {
-            refused = true;
-            return {};
-        }
+    return changeShownLine(path_, kSize, number, shown, wait, [&](Bytes& content, std::size_t index, ChangedRecords& changed) {
         TRechnungRec numbered = invoice;
         numbered.lfd_Nr = static_cast<std::int32_t>(number);
         overwriteRecord(content, index, encodeRecord(numbered), changed);
-        return {};
+        return static_cast<std::size_t>(number);
     });
-    if (!content) return content.error();
-    if (refused) return changedElsewhere(std::move(*content), shown);
-    RegisterUpdate update{std::move(*content)};
-    update.rowToSelect = static_cast<std::size_t>(number);
-    return update;
 }
 
 Expected<RegisterUpdate> InvoiceBook::erase(std::int64_t number, ByteView shown, FileWait& wait) const {
-    bool refused = false;
-    std::size_t rowToSelect = 0;
-    auto content = changeRecordFile(path_, kSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
-        const auto index = static_cast<std::size_t>(number - 1);
-        if (number < 1 || !sameRecordAt(content, kSize, index, shown)) {
-            refused = true;
-            return {};
-        }
-        const std::size_t count = content.size() / kSize;
-        rowToSelect = index + 1 == count ? index : index + 1;
+    return changeShownLine(path_, kSize, number, shown, wait, [&](Bytes& content, std::size_t index, ChangedRecords& changed) {
+        const std::size_t row = rowAfterDeleting(index, content.size() / kSize);
         removeRecord(content, kSize, index, changed);
         renumberInvoices(content, index, changed);
-        return {};
+        return row;
     });
-    if (!content) return content.error();
-    if (refused) return changedElsewhere(std::move(*content), shown);
-    RegisterUpdate update{std::move(*content)};
-    update.rowToSelect = rowToSelect;
-    return update;
 }
 
 Expected<RegisterUpdate> InvoiceBook::sort(std::size_t row, FileWait& wait) const {
@@ -183,11 +159,5 @@ Expected<RegisterUpdate> InvoiceBook::sort(std::size_t row, FileWait& wait) cons
     return update;
 }
 
-RegisterUpdate InvoiceBook::changedElsewhere(Bytes content, ByteView shown) const {
-    RegisterUpdate update{std::move(content)};
-    update.changedElsewhere = true;
-    if (const auto found = findRecordIgnoringNumber(update.content, kSize, shown)) update.rowToSelect = *found + 1;
-    return update;
-}
 
 }  // namespace solvendix

@@ -80,7 +80,7 @@ public:
     Expected<RegisterUpdate> sort(std::size_t row, FileWait& wait) const;
 
 private:
-    RegisterUpdate changedElsewhere(Bytes content, ByteView shown) const;
+
 
     std::string path_;
     std::string rulesPath_;

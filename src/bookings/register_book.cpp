@@ -205,55 +205,23 @@ Expected<RegisterUpdate> RegisterBook::saveChanged(std::int64_t number, ByteView
                                                    SortKey key, FileWait& wait) const {
     const std::size_t size = recordSize();
     const std::size_t offset = keyOffset(key);
-    bool refused = false;
-    auto content = changeRecordFile(path_, size, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
-        const auto index = static_cast<std::size_t>(number - 1);
-        if (number < 1 || !sameRecordAt(content, size, index, shown)) {
-            refused = true;
-            return {};
-        }
+    return changeShownLine(path_, size, number, shown, wait, [&](Bytes& content, std::size_t index, ChangedRecords& changed) {
         RegisterLine numbered = line;
         numbered.number = static_cast<std::uint32_t>(number);
         overwriteRecord(content, index, recordOf(numbered), changed);
         dateSortContent(content, size, offset, changed);
-        return {};
+        return static_cast<std::size_t>(number);
     });
-    if (!content) return content.error();
-    if (refused) return changedElsewhere(std::move(*content), shown);
-    RegisterUpdate update{std::move(*content)};
-    update.rowToSelect = static_cast<std::size_t>(number);
-    return update;
 }
 
 Expected<RegisterUpdate> RegisterBook::erase(std::int64_t number, ByteView shown, FileWait& wait) const {
     const std::size_t size = recordSize();
-    bool refused = false;
-    std::size_t rowToSelect = 0;
-    auto content = changeRecordFile(path_, size, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
-        const auto index = static_cast<std::size_t>(number - 1);
-        if (number < 1 || !sameRecordAt(content, size, index, shown)) {
-            refused = true;
-            return {};
-        }
-        const std::size_t count = content.size() / size;
-        rowToSelect = index + 1 == count ? index : index + 1;
+    return changeShownLine(path_, size, number, shown, wait, [&](Bytes& content, std::size_t index, ChangedRecords& changed) {
+        const std::size_t row = rowAfterDeleting(index, content.size() / size);
         removeRecord(content, size, index, changed);
         renumberContent(content, size, index, changed);
-        return {};
+        return row;
     });
-    if (!content) return content.error();
-    if (refused) return changedElsewhere(std::move(*content), shown);
-    RegisterUpdate update{std::move(*content)};
-    update.rowToSelect = rowToSelect;
-    return update;
-}
-
-RegisterUpdate RegisterBook::changedElsewhere(Bytes content, ByteView shown) const {
-    RegisterUpdate update{std::move(content)};
-    update.changedElsewhere = true;
-    if (const auto found = findRecordIgnoringNumber(update.content, recordSize(), shown))
-        update.rowToSelect = *found + 1;
-    return update;
 }
 
 }  // namespace solvendix

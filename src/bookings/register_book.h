@@ -19,6 +19,7 @@
 #include "core/expected.h"
 #include "core/record_codec.h"
 #include "store/file_wait.h"
+#include "store/record_changes.h"
 
 namespace solvendix {
 
@@ -26,13 +27,7 @@ namespace solvendix {
 inline constexpr std::size_t kRegisterCapacity = 65535;
 
 // What a change left in the file, for the grid to show at once.
-struct RegisterUpdate {
-    Bytes content;                // whole records in file order, as the action left them
-    std::size_t rowToSelect = 0;  // 1 = first line; 0: the empty display
-    // Nothing was written: the line the window showed is no longer at its
-    // place. rowToSelect is then the line's new row, or 0 when it is gone.
-    bool changedElsewhere = false;
-};
+using RegisterUpdate = LineUpdate;
 
 class RegisterBook {
 public:
@@ -73,8 +68,6 @@ public:
 private:
     SortKey effectiveKey(SortKey key) const;
     std::size_t keyOffset(SortKey key) const;
-    // The update after a refused change: the file as it is, and the shown line's row.
-    RegisterUpdate changedElsewhere(Bytes content, ByteView shown) const;
 
     const RegisterMember* member_;
     std::string path_;

@@ -121,4 +121,45 @@ Expected<Bytes> changeRecordFile(const std::string& path, std::size_t recordSize
     return std::move(*content);
 }
 
+// What a change of a line left in the file, for a grid to show at once.
+struct LineUpdate {
+    Bytes content;                // whole records in file order, as the action left them
+    std::size_t rowToSelect = 0;  // 1 = first line; 0: none
+    // Nothing was written: the line the window showed is no longer at its place.
+    // rowToSelect is then the line's new row, or 0 when it is gone.
+    bool changedElsewhere = false;
+};
+
+// Changes or deletes the line with running number `number` (position number − 1)
+// when it still holds `shown`, the bytes the window showed; `change` is called as
+// std::size_t change(Bytes& content, std::size_t index, ChangedRecords& changed)
+// and gives the row to select afterwards. Otherwise nothing is written and the
+// update says where the line stands now.
+template <class Change>
+Expected<LineUpdate> changeShownLine(const std::string& path, std::size_t recordSize, std::int64_t number,
+                                     ByteView shown, FileWait& wait, Change&& change) {
+    LineUpdate update;
+    auto content = changeRecordFile(path, recordSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
+        const auto index = static_cast<std::size_t>(number - 1);
+        if (number < 1 || !sameRecordAt(content, recordSize, index, shown)) {
+            update.changedElsewhere = true;
+            return {};
+        }
+        update.rowToSelect = change(content, index, changed);
+        return {};
+    });
+    if (!content) return content.error();
+    update.content = std::move(*content);
+    if (update.changedElsewhere)
+        if (const auto found = findRecordIgnoringNumber(update.content, recordSize, shown))
+            update.rowToSelect = *found + 1;
+    return update;
+}
+
+// The row to select after deleting the line at `index` of `count` lines: the
+// line that moves up into its place, or the new last line.
+inline std::size_t rowAfterDeleting(std::size_t index, std::size_t count) {
+    return index + 1 == count ? index : index + 1;
+}
+
 }  // namespace solvendix

@@ -72,7 +72,11 @@ struct InvoiceFixture {
 
     void writeMaster(const std::vector<std::string>& names) const {
         std::vector<TKundeRec> records;
-        for (const auto& name : names) records.push_back(TKundeRec{.Firma = name});
+        for (const auto& name : names) {
+            TKundeRec record;
+            record.Firma = name;
+            records.push_back(record);
+        }
         app.folder.write("SolvendixDaten/" + std::string(invoices.masterFileName), encodeRecords(records));
     }
     template <class F>
