@@ -2,13 +2,14 @@
 # make test : the same set-up, then every test
 # make crash-test, make fuzz : the crash and fuzz tests, long runs
 # make sanitize : every test built with ASan and UBSan in build-sanitize/
+# make package : the Debian package (build/solvendix_VERSION_ARCH.deb)
 BUILD_DIR ?= build
 PROGRAM_DIR ?= prog
 JOBS ?= 2
 
 SANITIZE_DIR ?= build-sanitize
 
-.PHONY: all deps configure build program-folder run test bench crash-test fuzz sanitize clean
+.PHONY: all deps configure build program-folder run test package bench crash-test fuzz sanitize clean
 
 all: program-folder
 
@@ -39,6 +40,11 @@ run: program-folder
 
 test: program-folder
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package with the programs, their package data, menu entry, icon and man page.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null
+	@ls $(BUILD_DIR)/solvendix_*.deb
 
 # The crash test with many more kills than the regular test run.
 crash-test: build

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev)
+          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev
+          dpkg-dev desktop-file-utils librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -13,6 +13,7 @@
 #include "core/large_buffers.h"
 #include "core/clock.h"
 #include "store/io_error.h"
+#include "store/program_folder_choice.h"
 #include "ui/app/app_context.h"
 #include "ui/app/mainform.h"
 #include "ui/app/start_options.h"
@@ -21,6 +22,18 @@
 #include "ui/platform/german_qt_texts.h"
 
 namespace {
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The program's own file, to tell an installed program from one in its build folder.
+std::string ownExecutable() {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
+}
 
 // A given day counts as today at the current time of day.
 std::unique_ptr<solvendix::Clock> makeClock(const solvendix::ui::StartOptions& options) {
@@ -41,7 +54,14 @@ int main(int argc, char** argv) {
     }
     // "PZF.dat", "Solvendix.ini", "Version.dat" and "Solvendix.hlp" are opened by
     // bare name in the program folder, so the program works inside it.
-    const std::string folder = ui::chosenProgramFolder(*options, std::getenv("SOLVENDIX_HOME"));
+    const auto chosen = chooseProgramFolder({options->programFolder, environmentValue("SOLVENDIX_HOME"),
+                                             ownExecutable(), SOLVENDIX_PACKAGE_DATA, environmentValue("XDG_DATA_HOME"),
+                                             environmentValue("HOME")});
+    if (!chosen) {
+        std::cerr << chosen.error().message << "\n";
+        return 1;
+    }
+    const std::string& folder = *chosen;
     if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
         std::cerr << "Der Programmordner " << folder << " kann nicht geöffnet werden: " << describeErrno(errno)
                   << "\n";
@@ -61,6 +81,8 @@ int main(int argc, char** argv) {
     int qtArgc = static_cast<int>(options->qtArguments.size());
     QApplication application(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("Solvendix"));
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("solvendix"));
     // Without the translation files Qt's own texts stay English; the program works all the same.
     ui::installGermanQtTexts(application);
     ui::applyDesignFont(application);

@@ -49,15 +49,6 @@ private slots:
         QVERIFY(!options.hasValue());
         QTEST(QString::fromStdString(options.error().message), "message");
     }
-
-    void programFolderComesFromOptionThenEnvironment() {
-        StartOptions withOption;
-        withOption.programFolder = "/a";
-        QCOMPARE(chosenProgramFolder(withOption, "/b"), std::string("/a"));
-        QCOMPARE(chosenProgramFolder(StartOptions{}, "/b"), std::string("/b"));
-        QCOMPARE(chosenProgramFolder(StartOptions{}, ""), std::string());
-        QCOMPARE(chosenProgramFolder(StartOptions{}, nullptr), std::string());
-    }
 };
 
 QTEST_MAIN(AppStartOptionsTest)

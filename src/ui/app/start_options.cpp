@@ -53,14 +53,9 @@ Expected<StartOptions> parseStartOptions(const std::vector<std::string>& argumen
 std::string startUsage() {
     return "Aufruf: solvendix [--program-folder ORDNER] [--today TT.MM.JJJJ]\n"
            "  --program-folder ORDNER  der Programmordner mit \"PZF.dat\" und \"Solvendix.ini\"\n"
-           "                           (Vorgabe: SOLVENDIX_HOME, sonst der aktuelle Ordner)\n"
+           "                           (Vorgabe: SOLVENDIX_HOME, sonst der aktuelle Ordner;\n"
+           "                           ein installiertes Programm: ~/.local/share/solvendix)\n"
            "  --today TT.MM.JJJJ       der Tag, der als heute gilt (Vorgabe: das Systemdatum)\n";
-}
-
-std::string chosenProgramFolder(const StartOptions& options, const char* environmentValue) {
-    if (options.programFolder) return *options.programFolder;
-    if (environmentValue != nullptr && *environmentValue != '\0') return environmentValue;
-    return {};
 }
 
 }  // namespace solvendix::ui

@@ -21,8 +21,4 @@ Expected<StartOptions> parseStartOptions(const std::vector<std::string>& argumen
 // The usage lines shown after an option error.
 std::string startUsage();
 
-// The program folder: the option, else the environment variable SOLVENDIX_HOME
-// (when set and not empty), else the current folder (an empty result).
-std::string chosenProgramFolder(const StartOptions& options, const char* environmentValue);
-
 }  // namespace solvendix::ui
