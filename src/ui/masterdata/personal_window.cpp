@@ -124,12 +124,17 @@ void TForm_Personal::buildWindow() {
 }
 
 QFrame* TForm_Personal::buildPersonPanel() {
-    auto* panel = new QFrame(this);
-    personPanel_ = panel;
-    panel->setObjectName(QStringLiteral("Panel_Person"));
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFixedHeight(kPersonPanelHeight);
-    panel->setFocusPolicy(Qt::ClickFocus);
+    auto* frame = new QFrame(this);
+    personPanel_ = frame;
+    frame->setObjectName(QStringLiteral("Panel_Person"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFixedHeight(kPersonPanelHeight);
+    frame->setFocusPolicy(Qt::ClickFocus);
+    // The fields keep their places at the full height: when the period panel
+    // opens, the frame gets lower and covers the last of them, without laying
+    // them out anew at every step.
+    auto* panel = new QWidget(frame);
+    panel->setGeometry(0, 0, kWindowWidth - 8, kPersonPanelHeight);
     auto* outer = new QVBoxLayout(panel);
     outer->setContentsMargins(6, 2, 6, 2);
     outer->setSpacing(2);
@@ -205,7 +210,7 @@ QFrame* TForm_Personal::buildPersonPanel() {
     connect(next_, &QPushButton::clicked, this, &TForm_Personal::BitBtn_nextClick);
     connect(back_, &QPushButton::clicked, this, &TForm_Personal::BitBtn_backClick);
     connect(save_, &QPushButton::clicked, this, &TForm_Personal::BitBtn_saveClick);
-    return panel;
+    return frame;
 }
 
 QWidget* TForm_Personal::buildListPanel(QWidget* parent) {
