@@ -7,6 +7,7 @@
 #include "ui/access/form_zugriff.h"
 #include "ui/access/password_dlg.h"
 #include "ui/app/form_bwa.h"
+#include "ui/app/form_datenstand.h"
 #include "ui/app/form_info.h"
 #include "ui/app/form_param.h"
 #include "ui/bookings/kasse_window.h"
@@ -27,6 +28,7 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Info"), createWindow<TForm_Info>},
         {QStringLiteral("TForm_BWA"), createWindow<TForm_BWA>},
         {QStringLiteral("TForm_Param"), createWindow<TForm_Param>},
+        {QStringLiteral("TForm_Datenstand"), createWindow<TForm_Datenstand>},
         {QStringLiteral("TForm_Prog_Passw"), createWindow<TForm_Prog_Passw>},
         {QStringLiteral("TForm_Voll_Passw"), createWindow<TForm_Voll_Passw>},
         {QStringLiteral("TPasswordDlg"), createWindow<TPasswordDlg>},
