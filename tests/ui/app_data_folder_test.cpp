@@ -12,7 +12,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "store/record_file.h"
 #include "store/settings.h"
+#include "ui/app/form_daten_dir.h"
 #include "ui/app/form_datenstand.h"
 #include "ui/support/test_app.h"
 
@@ -60,6 +62,44 @@ void setModified(const std::string& path, int year, int month, int day, int hour
     const struct timespec times[2] = {{moment, 0}, {moment, 0}};
     QCOMPARE(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
+
+std::string storedDataFolder(const TestApp& app) {
+    const auto settings = readSettings(app.context.programFolder);
+    return settings ? settings->Datenverzeichnis : std::string("(unlesbar)");
+}
+
+QStringList namesIn(const std::string& folder) {
+    QStringList names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names << QString::fromStdString(entry.path().filename().string());
+    names.sort();
+    return names;
+}
+
+QString readText(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return QStringLiteral("(fehlt)");
+    char buffer[256];
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    std::fclose(file);
+    return QString::fromLatin1(buffer, static_cast<int>(got));
+}
+
+void typeFolder(QWidget& window, const std::string& folder) {
+    auto* edit = control<QLineEdit>(window, "Edit_Dir");
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromStdString(folder));
+}
+
+void clickOk(QWidget& window) { QTest::mouseClick(control<QPushButton>(window, "BitBtnOK"), Qt::LeftButton); }
+
+QString moveQuestion(const std::string& oldFolder, const std::string& newFolder) {
+    return QStringLiteral("Sollen die Daten aus dem alten Verzeichnis (") + QString::fromStdString(oldFolder) +
+           QStringLiteral(")\rin das neue Verzeichnis (") + QString::fromStdString(newFolder) +
+           QStringLiteral(") verschoben werden?");
+}
+
+const QString kNotEmptyQuestion = QStringLiteral("neues Verzeichnis ist nicht leer!\rDaten trotzdem verschieben?");
 
 }  // namespace
 
@@ -112,6 +152,202 @@ private slots:
         QCOMPARE(app.platform.lastMessage().kind, MessageKind::Error);
         QVERIFY(app.platform.lastMessage().text.contains(QString::fromStdString(dataFolderOf(app))));
         QCOMPARE(control<QLabel>(window, "Label_Datum")->text(), QStringLiteral("XX.XX.XXXX"));
+    }
+    void relocationStoresAnUnchangedFolderWithoutAQuestion_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("as stored") << "";
+        QTest::newRow("with a trailing separator") << "/";
+    }
+    void relocationStoresAnUnchangedFolderWithoutAQuestion() {
+        QFETCH(QString, suffix);
+        TestApp app;
+        const std::string data = dataFolderOf(app);
+        useDataFolder(app, data);
+        writeFile(data + "/Kasse.dat");
+        TForm_DatenDir window(app.context);
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Solvendix - Datenverzeichnis"));
+        QCOMPARE(control<QLineEdit>(window, "Edit_Dir")->text(), QString::fromStdString(data));
+        typeFolder(window, data + suffix.toStdString());
+        clickOk(window);
+        QVERIFY(app.platform.messages().empty());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(storedDataFolder(app), data);
+        QCOMPARE(namesIn(data), QStringList{"Kasse.dat"});
+    }
+
+    void relocationMovesTheFilesOnYes_data() {
+        QTest::addColumn<bool>("newHoldsAFile");
+        QTest::addColumn<QList<int>>("answers");  // 1 = Yes, 0 = No
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("empty new folder, Yes") << false << QList<int>{1} << true;
+        QTest::newRow("empty new folder, No") << false << QList<int>{0} << false;
+        QTest::newRow("same name in the new folder, Yes, Yes") << true << QList<int>{1, 1} << true;
+        QTest::newRow("same name in the new folder, Yes, No") << true << QList<int>{1, 0} << false;
+    }
+    void relocationMovesTheFilesOnYes() {
+        QFETCH(bool, newHoldsAFile);
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, moved);
+        TestApp app;
+        const std::string oldFolder = dataFolderOf(app);
+        const std::string newFolder = app.folder.file("Netz");
+        useDataFolder(app, oldFolder);
+        std::filesystem::create_directory(newFolder);
+        writeFile(oldFolder + "/Kasse.dat", 176);
+        writeFile(oldFolder + "/Rechnung.dat", 152);
+        if (newHoldsAFile) writeFile(newFolder + "/Kasse.dat", 3);
+        for (const int answer : answers) app.platform.queueAnswer(answer ? MessageAnswer::Yes : MessageAnswer::No);
+        TForm_DatenDir window(app.context);
+        window.show();
+        typeFolder(window, newFolder);
+        clickOk(window);
+
+        QStringList questions{moveQuestion(oldFolder, newFolder)};
+        if (newHoldsAFile && answers.first() == 1) questions << kNotEmptyQuestion;
+        QCOMPARE(app.platform.messageTexts(), questions);
+        QCOMPARE(app.platform.lastMessage().buttons, MessageButtons::YesNo);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(storedDataFolder(app), newFolder);
+        if (moved) {
+            QVERIFY(namesIn(oldFolder).isEmpty());
+            QCOMPARE(namesIn(newFolder), (QStringList{"Kasse.dat", "Rechnung.dat"}));
+            QCOMPARE(readText(newFolder + "/Kasse.dat"), QString(176, QLatin1Char('x')));
+        } else {
+            QCOMPARE(namesIn(oldFolder), (QStringList{"Kasse.dat", "Rechnung.dat"}));
+            QCOMPARE(namesIn(newFolder), newHoldsAFile ? QStringList{"Kasse.dat"} : QStringList{});
+        }
+    }
+
+    void relocationFromAnEmptyFolderAsksNothing() {
+        TestApp app;
+        const std::string oldFolder = dataFolderOf(app);
+        const std::string newFolder = app.folder.file("Netz");
+        useDataFolder(app, oldFolder);
+        std::filesystem::create_directory(newFolder);
+        TForm_DatenDir window(app.context);
+        window.show();
+        typeFolder(window, newFolder + "/");
+        clickOk(window);
+        QVERIFY(app.platform.messages().empty());
+        QCOMPARE(storedDataFolder(app), newFolder);
+    }
+
+    void relocationCreatesAMissingFolderAndWaitsForTheNextOk() {
+        TestApp app;
+        const std::string oldFolder = dataFolderOf(app);
+        const std::string newFolder = app.folder.file("neu");
+        useDataFolder(app, oldFolder);
+        writeFile(oldFolder + "/Kasse.dat");
+        TForm_DatenDir window(app.context);
+        window.show();
+        typeFolder(window, newFolder);
+        app.platform.queueAnswer(MessageAnswer::Yes);
+        clickOk(window);
+        QCOMPARE(app.platform.messageTexts(), QStringList{"Verzeichnis existiert nicht. Jetzt anlegen?"});
+        QVERIFY(std::filesystem::is_directory(newFolder));
+        QVERIFY(window.isVisible());
+        QCOMPARE(storedDataFolder(app), oldFolder);
+
+        app.platform.clearMessages();
+        app.platform.queueAnswer(MessageAnswer::Yes);
+        clickOk(window);
+        QCOMPARE(app.platform.messageTexts(), QStringList{moveQuestion(oldFolder, newFolder)});
+        QVERIFY(!window.isVisible());
+        QCOMPARE(storedDataFolder(app), newFolder);
+        QCOMPARE(namesIn(newFolder), QStringList{"Kasse.dat"});
+    }
+
+    void relocationRefusesFoldersItCannotCreateOrStore() {
+        TestApp app;
+        const std::string oldFolder = dataFolderOf(app);
+        useDataFolder(app, oldFolder);
+        TForm_DatenDir window(app.context);
+        window.show();
+
+        typeFolder(window, app.folder.file("fehlt/neu"));  // only the last folder is ever created
+        app.platform.queueAnswer(MessageAnswer::Yes);
+        clickOk(window);
+        QCOMPARE(app.platform.messages().size(), std::size_t{2});
+        QVERIFY(app.platform.lastMessage().text.startsWith(QStringLiteral("Verzeichnis kann nicht angelegt werden!")));
+        QCOMPARE(app.platform.lastMessage().kind, MessageKind::Error);
+        QVERIFY(!std::filesystem::exists(app.folder.file("fehlt")));
+
+        app.platform.clearMessages();
+        typeFolder(window, app.folder.file(std::string(250, 'a')));  // longer than the 255 characters stored
+        clickOk(window);
+        QCOMPARE(app.platform.messages().size(), std::size_t{1});
+        QVERIFY(app.platform.lastMessage().text.contains(QStringLiteral("höchstens 255 Zeichen")));
+        QVERIFY(window.isVisible());
+        QCOMPARE(storedDataFolder(app), oldFolder);
+    }
+
+    void relocationThatCannotMoveEveryFileMovesNone() {
+        TestApp app;
+        const std::string oldFolder = dataFolderOf(app);
+        const std::string newFolder = app.folder.file("Netz");
+        useDataFolder(app, oldFolder);
+        std::filesystem::create_directory(newFolder);
+        writeFile(oldFolder + "/Kasse.dat", 176);
+        writeFile(oldFolder + "/Rechnung.dat", 152);
+        app.platform.setFileWaitLimit(std::chrono::milliseconds(50));
+        auto held = RecordFile::open(oldFolder + "/Rechnung.dat", 152, FileAccess::Read, app.platform.fileWait());
+        QVERIFY(held.hasValue());  // another workstation is reading the invoices
+        TForm_DatenDir window(app.context);
+        window.show();
+        typeFolder(window, newFolder);
+        app.platform.queueAnswer(MessageAnswer::Yes);
+        clickOk(window);
+        QCOMPARE(app.platform.lastMessage().kind, MessageKind::Error);
+        QVERIFY(app.platform.lastMessage().text.contains(QString::fromStdString(oldFolder + "/Rechnung.dat")));
+        QVERIFY(app.platform.lastMessage().text.contains(QStringLiteral("Es wurde nichts verschoben")));
+        QVERIFY(window.isVisible());
+        QCOMPARE(storedDataFolder(app), oldFolder);
+        QCOMPARE(namesIn(oldFolder), (QStringList{"Kasse.dat", "Rechnung.dat"}));
+        QVERIFY(namesIn(newFolder).isEmpty());
+    }
+
+    void relocationToTheSameFolderInAnotherSpellingMovesNothing() {
+        TestApp app;
+        const std::string oldFolder = dataFolderOf(app);
+        const std::string link = app.folder.file("Verknuepfung");
+        useDataFolder(app, oldFolder);
+        writeFile(oldFolder + "/Kasse.dat", 176);
+        std::filesystem::create_directory_symlink(oldFolder, link);
+        TForm_DatenDir window(app.context);
+        window.show();
+        typeFolder(window, link);
+        clickOk(window);
+        QVERIFY(app.platform.messages().empty());
+        QCOMPARE(storedDataFolder(app), link);
+        QCOMPARE(readText(oldFolder + "/Kasse.dat"), QString(176, QLatin1Char('x')));
+    }
+
+    void relocationPickerAndNote() {
+        TestApp app;
+        const std::string oldFolder = dataFolderOf(app);
+        useDataFolder(app, oldFolder);
+        TForm_DatenDir window(app.context);
+        window.show();
+        const QString picked = QString::fromStdString(app.folder.file("gewählt"));
+        app.platform.queueFolder(picked);
+        QTest::mouseClick(control<QPushButton>(window, "BitBtn_Auswahl"), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(window, "Edit_Dir")->text(), picked);
+        QTest::mouseClick(control<QPushButton>(window, "BitBtn_Auswahl"), Qt::LeftButton);  // cancelled
+        QCOMPARE(control<QLineEdit>(window, "Edit_Dir")->text(), picked);
+        const auto& requests = app.platform.folderRequests();
+        QCOMPARE(requests.size(), std::size_t{2});
+        QCOMPARE(requests[0].title, QStringLiteral("Datenverzeichnis auswählen"));
+        QCOMPARE(requests[0].preselected, QString::fromStdString(oldFolder));
+        QCOMPARE(requests[1].preselected, QString());  // the picked folder does not exist
+
+        QTest::mouseClick(control<QPushButton>(window, "BitBtn_Hinweis"), Qt::LeftButton);
+        QCOMPARE(app.platform.lastMessage().kind, MessageKind::Information);
+        QVERIFY(app.platform.lastMessage().text.startsWith(
+            QStringLiteral("Achten Sie beim Wechseln des Verzeichnisses in einer\rNetzwerkumgebung")));
+        QTest::mouseClick(control<QPushButton>(window, "BitBtnCancel"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(storedDataFolder(app), oldFolder);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "ui/access/form_zugriff.h"
 #include "ui/access/password_dlg.h"
 #include "ui/app/form_bwa.h"
+#include "ui/app/form_daten_dir.h"
 #include "ui/app/form_datenstand.h"
 #include "ui/app/form_info.h"
 #include "ui/app/form_param.h"
@@ -29,6 +30,7 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_BWA"), createWindow<TForm_BWA>},
         {QStringLiteral("TForm_Param"), createWindow<TForm_Param>},
         {QStringLiteral("TForm_Datenstand"), createWindow<TForm_Datenstand>},
+        {QStringLiteral("TForm_DatenDir"), createWindow<TForm_DatenDir>},
         {QStringLiteral("TForm_Prog_Passw"), createWindow<TForm_Prog_Passw>},
         {QStringLiteral("TForm_Voll_Passw"), createWindow<TForm_Voll_Passw>},
         {QStringLiteral("TPasswordDlg"), createWindow<TPasswordDlg>},
