@@ -4,25 +4,25 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "store/record_file.h"
 #include "store/settings.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace solvendix {
 namespace {
 
+using testing::limitFileSize;
 using testing::TempFolder;
+using testing::textFromChild;
 namespace fs = std::filesystem;
 
 using Files = std::map<std::string, Bytes>;
@@ -120,29 +120,8 @@ TEST(Relocation, MovesEveryFileReplacingThoseOfTheSameNameAndSwitchesOnce) {
     }
 }
 
-// Runs `action` in a child process (as an ordinary user when the tests run as
-// root, so that permissions count) and gives back the message it reports.
-std::string inChild(const std::function<std::string()>& action) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return "pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const std::string message = action();
-        [[maybe_unused]] const auto written = ::write(pipeEnds[1], message.data(), message.size());
-        ::_exit(0);
-    }
-    ::close(pipeEnds[1]);
-    std::string message;
-    char buffer[512];
-    ssize_t got;
-    while ((got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) message.append(buffer, static_cast<std::size_t>(got));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return message;
-}
-
+// In a child process: an ordinary user when the tests run as root, so that
+// permissions count.
 void becomeOrdinaryUser(const std::string& root) {
     if (::geteuid() != 0) return;
     const passwd* nobody = ::getpwnam("nobody");
@@ -176,9 +155,7 @@ TEST(Relocation, AFailedCopyLeavesTheOldFolderAndRemovesEveryCopy) {
          "GZD.dat", "Zugriff verweigert"},
         {"full new folder (file size limit)",
          [](const std::string&, const std::string&) {
-             std::signal(SIGXFSZ, SIG_IGN);
-             const rlimit limit{176 * 2 - 1, 176 * 2 - 1};
-             ::setrlimit(RLIMIT_FSIZE, &limit);
+             limitFileSize(176 * 2 - 1);
          },
          "Kasse.dat", "Die Datei ist zu groß"},
     };
@@ -190,7 +167,7 @@ TEST(Relocation, AFailedCopyLeavesTheOldFolderAndRemovesEveryCopy) {
         const std::string newFolder = root.file("neu");
         fill(oldFolder, sampleData());
         fill(newFolder, {{"Kasse.dat", bytesOf(3, 3)}});
-        const std::string message = inChild([&] {
+        const std::string message = textFromChild([&] {
             c.prepare(root.path(), newFolder);
             Switch switched;
             return moveMessage(oldFolder, newFolder, switched);
