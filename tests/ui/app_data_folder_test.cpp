@@ -12,15 +12,23 @@
 #include <ctime>
 #include <filesystem>
 
+#include "bookings/register_records.h"
+#include "core/date.h"
+#include "evaluations/opening_balance_record.h"
 #include "store/record_file.h"
+#include "store/record_store.h"
 #include "store/settings.h"
+#include "ui/app/form_alte_daten.h"
 #include "ui/app/form_daten_dir.h"
 #include "ui/app/form_datenstand.h"
 #include "ui/support/test_app.h"
+#include "ui/support/user_input.h"
+#include "ui/widgets/date_field.h"
 
 using namespace solvendix;
 using namespace solvendix::ui;
 using solvendix::ui::testing::TestApp;
+using solvendix::ui::testing::typeOver;
 
 namespace {
 
@@ -100,6 +108,49 @@ QString moveQuestion(const std::string& oldFolder, const std::string& newFolder)
 }
 
 const QString kNotEmptyQuestion = QStringLiteral("neues Verzeichnis ist nicht leer!\rDaten trotzdem verschieben?");
+
+// A data folder with two room costs, paid on 01.12.2023 and 14.12.2023, and an
+// opening balance of 1000 euro; today is 14.06.2024.
+void writeRoomCosts(const TestApp& app, bool withBalance = true) {
+    const std::string data = dataFolderOf(app);
+    useDataFolder(app, data);
+    std::vector<TKostenRec> costs(2);
+    costs[0].Kostenart = "Miete Dezember";
+    costs[0].Netto = 400;
+    costs[0].Tag_der_Zahlung = dayNumberOf(2023, 12, 1);
+    costs[1].Kostenart = "Miete Januar";
+    costs[1].Netto = 400;
+    costs[1].Tag_der_Zahlung = dayNumberOf(2023, 12, 14);
+    renumber(costs);
+    FILE* file = std::fopen((data + "/Raumkosten.dat").c_str(), "wb");
+    const Bytes bytes = encodeRecords(costs);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    if (!withBalance) return;
+    TKntStandRec balance;
+    balance.Betrag = 1000;
+    balance.Datum = dayNumberOf(2023, 1, 1);
+    const Bytes balanceBytes = encodeRecord(balance);
+    file = std::fopen((data + "/Knt_Stand.dat").c_str(), "wb");
+    std::fwrite(balanceBytes.data(), 1, balanceBytes.size(), file);
+    std::fclose(file);
+}
+
+QStringList roomCosts(const TestApp& app) {
+    QStringList kinds;
+    const auto read = readWholeFile(dataFolderOf(app) + "/Raumkosten.dat");
+    if (read)
+        for (const auto& r : decodeRecords<TKostenRec>(*read)) kinds << QString::fromStdString(r.Kostenart);
+    return kinds;
+}
+
+float openingBalance(const TestApp& app) {
+    const auto read = readWholeFile(dataFolderOf(app) + "/Knt_Stand.dat");
+    return read && read->size() == TKntStandRec::kSize ? decodeRecord<TKntStandRec>(*read).Betrag : -1;
+}
+
+const QString kPurgeWarningText = QStringLiteral(
+    "A C H T U N G !\r\rDaten die hier gelöscht werden sind unwiederruflich gelöscht!\r\rVorgang durchführen ?");
 
 }  // namespace
 
@@ -348,6 +399,97 @@ private slots:
         QTest::mouseClick(control<QPushButton>(window, "BitBtnCancel"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QCOMPARE(storedDataFolder(app), oldFolder);
+    }
+    void purgeOffersTheDayBeforeTheLimitAndRemovesWhatIsSettledUpToIt() {
+        TestApp app;
+        writeRoomCosts(app);
+        TForm_alte_Daten window(app.context);
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Solvendix - alte Daten löschen"));
+        auto* date = control<DateField>(window, "DTP_Datum");
+        QCOMPARE(date->date(), QDate(2023, 12, 13));
+        QCOMPARE(window.focusWidget(), static_cast<QWidget*>(date));
+        app.platform.queueAnswer(MessageAnswer::Yes);
+        QTest::mouseClick(control<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
+
+        QCOMPARE(app.platform.messageTexts(), (QStringList{kPurgeWarningText, QStringLiteral("Vorgang abgeschlossen!")}));
+        QCOMPARE(app.platform.messages()[0].kind, MessageKind::Warning);
+        QCOMPARE(app.platform.messages()[0].buttons, MessageButtons::YesNo);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(roomCosts(app), QStringList{"Miete Januar"});
+        QCOMPARE(openingBalance(app), 600.0f);
+    }
+
+    void purgeRefusesACutOffWithinTheLastSixMonths_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the day after the limit") << "15.12.2023";
+        QTest::newRow("today") << "14.06.2024";
+    }
+    void purgeRefusesACutOffWithinTheLastSixMonths() {
+        QFETCH(QString, typed);
+        TestApp app;
+        writeRoomCosts(app);
+        TForm_alte_Daten window(app.context);
+        window.show();
+        auto* date = control<DateField>(window, "DTP_Datum");
+        typeOver(date, typed);
+        QTest::mouseClick(control<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
+        QCOMPARE(app.platform.messageTexts(), QStringList{"Das Datum muss mindestens 6 Monate zurück liegen!"});
+        QCOMPARE(app.platform.lastMessage().kind, MessageKind::Error);
+        QVERIFY(window.isVisible());
+        QVERIFY(date->hasFocus());
+        QCOMPARE(roomCosts(app), (QStringList{"Miete Dezember", "Miete Januar"}));
+
+        app.platform.clearMessages();  // the limit itself is accepted, also after opening again
+        window.hide();
+        window.show();
+        QCOMPARE(date->date(), QDate(2023, 12, 13));
+        typeOver(date, QStringLiteral("14.12.2023"));
+        QCOMPARE(date->date(), QDate(2023, 12, 14));
+        app.platform.queueAnswer(MessageAnswer::Yes);
+        QTest::mouseClick(control<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
+        QCOMPARE(app.platform.lastMessage().text, QStringLiteral("Vorgang abgeschlossen!"));
+        QVERIFY(roomCosts(app).isEmpty());
+        QCOMPARE(openingBalance(app), 200.0f);
+    }
+
+    void purgeChangesNothingOnNoOrWithoutAnOpeningBalance() {
+        TestApp app;
+        writeRoomCosts(app);
+        TForm_alte_Daten window(app.context);
+        window.show();
+        app.platform.queueAnswer(MessageAnswer::No);
+        QTest::mouseClick(control<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
+        QCOMPARE(app.platform.messageTexts(), QStringList{kPurgeWarningText});
+        QVERIFY(!window.isVisible());
+        QCOMPARE(roomCosts(app), (QStringList{"Miete Dezember", "Miete Januar"}));
+        QCOMPARE(openingBalance(app), 1000.0f);
+
+        TestApp withoutBalance;
+        writeRoomCosts(withoutBalance, false);
+        TForm_alte_Daten second(withoutBalance.context);
+        second.show();
+        withoutBalance.platform.queueAnswer(MessageAnswer::Yes);
+        QTest::mouseClick(control<QPushButton>(second, "BitBtn_loschen"), Qt::LeftButton);
+        QCOMPARE(withoutBalance.platform.lastMessage().kind, MessageKind::Error);
+        QVERIFY(withoutBalance.platform.lastMessage().text.contains(QStringLiteral("Knt_Stand.dat")));
+        QVERIFY(withoutBalance.platform.lastMessage().text.contains(QStringLiteral("Es wurde keine Datei geändert.")));
+        QCOMPARE(roomCosts(withoutBalance), (QStringList{"Miete Dezember", "Miete Januar"}));
+    }
+
+    void everyWindowOpensItsHelpTopicOnF1() {
+        TestApp app;
+        useDataFolder(app, dataFolderOf(app));
+        TForm_Datenstand status(app.context);
+        TForm_DatenDir folder(app.context);
+        TForm_alte_Daten purge(app.context);
+        for (QDialog* window : std::initializer_list<QDialog*>{&status, &folder, &purge}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_F1);
+            window->hide();
+        }
+        QCOMPARE(app.platform.helpKeywords(), (QStringList{"Datenstand", "Datenverzeichnis", "alte Daten löschen"}));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "ui/access/form_voll_passw.h"
 #include "ui/access/form_zugriff.h"
 #include "ui/access/password_dlg.h"
+#include "ui/app/form_alte_daten.h"
 #include "ui/app/form_bwa.h"
 #include "ui/app/form_daten_dir.h"
 #include "ui/app/form_datenstand.h"
@@ -31,6 +32,7 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Param"), createWindow<TForm_Param>},
         {QStringLiteral("TForm_Datenstand"), createWindow<TForm_Datenstand>},
         {QStringLiteral("TForm_DatenDir"), createWindow<TForm_DatenDir>},
+        {QStringLiteral("TForm_alte_Daten"), createWindow<TForm_alte_Daten>},
         {QStringLiteral("TForm_Prog_Passw"), createWindow<TForm_Prog_Passw>},
         {QStringLiteral("TForm_Voll_Passw"), createWindow<TForm_Voll_Passw>},
         {QStringLiteral("TPasswordDlg"), createWindow<TPasswordDlg>},
