@@ -177,7 +177,7 @@ RegisterPurge purgeRegister(std::function<std::optional<Fold>(const R&, PurgeRun
             if (!firstGone) return {};
             bytes.resize(kept * R::kSize);
             changed.markFrom(*firstGone, kept);
-            renumberFrom<R>(bytes, first == 0 ? *firstGone : 0, changed);
+            renumberFrom<R>(bytes, 0, changed);
             return {};
         });
         if (!content) return content.error();

@@ -90,6 +90,7 @@ struct RegisterCase {
     std::function<std::vector<std::string>(const TempFolder&)> remaining;  // the bookings left, by a text
     std::vector<std::string> expectedRemaining;
     double balanceChange;
+    double balanceDate;  // the latest payment day purged
 };
 
 TRechnungRec invoice(const char* firm, double net, float vat, std::uint8_t discount, const char* status, double paid) {
@@ -138,7 +139,8 @@ RegisterCase costCase(const char* name, std::string_view file) {
             },
             [file](const TempFolder& f) { return costTexts<R>(f, file); },
             {"spät", "neu"},
-            -110};
+            -110,
+            kCutOffDay};
 }
 
 template <class R>
@@ -164,7 +166,8 @@ TEST(Purge, EachRegisterLosesItsSettledBookingsIntoTheOpeningBalance) {
          },
          [](const TempFolder& f) { return invoiceFirms<TRechnungRec>(f, kCustomerInvoiceFileName); },
          {"B", "D"},
-         97.62 + 10},
+         97.62 + 10,
+         kCutOffDay},
         {"supplier invoices",
          [](const TempFolder& f) {
              writeRecordsTo<TRechnungRec>(f, kSupplierInvoiceFileName,
@@ -173,7 +176,8 @@ TEST(Purge, EachRegisterLosesItsSettledBookingsIntoTheOpeningBalance) {
          },
          [](const TempFolder& f) { return invoiceFirms<TRechnungRec>(f, kSupplierInvoiceFileName); },
          {"B"},
-         -97.62},
+         -97.62,
+         kOld},
         {"interest income",
          [](const TempFolder& f) {
              TZinsertragRec in;
@@ -192,7 +196,8 @@ TEST(Purge, EachRegisterLosesItsSettledBookingsIntoTheOpeningBalance) {
              return accounts;
          },
          {"Festgeld"},
-         12.5},
+         12.5,
+         kOld},
         {"other revenues count their net amount once",
          [](const TempFolder& f) {
              TSonstRec paid = cost<TSonstRec>("Verkauf", 100, 19, kOld);
@@ -203,7 +208,8 @@ TEST(Purge, EachRegisterLosesItsSettledBookingsIntoTheOpeningBalance) {
          },
          [](const TempFolder& f) { return costTexts<TSonstRec>(f, kOtherRevenueFileName); },
          {"Zuschuss"},
-         100},
+         100,
+         kOld},
         costCase<TKostenRec>("room costs", kRoomCostFileName),
         costCase<TKostenRec>("vehicle costs", kVehicleCostFileName),
         costCase<TVersicherungRec>("insurance", kInsuranceFileName),
@@ -228,7 +234,8 @@ TEST(Purge, EachRegisterLosesItsSettledBookingsIntoTheOpeningBalance) {
              return kinds;
          },
          {"Grundsteuer"},
-         -600},
+         -600,
+         kOld},
         {"loans and interest expense",
          [](const TempFolder& f) {
              TZahlungRec old;
@@ -253,7 +260,8 @@ TEST(Purge, EachRegisterLosesItsSettledBookingsIntoTheOpeningBalance) {
              return accounts;
          },
          {"Kredit.dat:später", "S_Zins.dat:später"},
-         -600},
+         -600,
+         kOld},
     };
     for (const RegisterCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +274,7 @@ TEST(Purge, EachRegisterLosesItsSettledBookingsIntoTheOpeningBalance) {
         EXPECT_EQ(c.remaining(folder), c.expectedRemaining);
         const TKntStandRec balance = balanceIn(folder);
         EXPECT_NEAR(balance.Betrag, 1000 + c.balanceChange, 1e-3);
-        EXPECT_TRUE(balance.Datum == kOld || balance.Datum == kCutOffDay) << balance.Datum;
+        EXPECT_EQ(balance.Datum, c.balanceDate);
     }
 }
 
