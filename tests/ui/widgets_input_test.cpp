@@ -150,6 +150,9 @@ private slots:
         QTest::newRow("leap day") << QDate(2025, 1, 10) << "29.02.2028" << QDate(2028, 2, 29);
         QTest::newRow("day cut to the typed month") << june << "31.04.2030" << QDate(2030, 4, 30);
         QTest::newRow("dot after the year") << june << "01.02.2030." << QDate(2030, 2, 1);
+        QTest::newRow("smaller day, same month") << QDate(2023, 12, 15) << "14.12.2023" << QDate(2023, 12, 14);
+        QTest::newRow("one-digit smaller day, same month") << QDate(2023, 12, 15) << "04.12.2023" << QDate(2023, 12, 4);
+        QTest::newRow("smaller day, no dots") << QDate(2023, 12, 15) << "14122023" << QDate(2023, 12, 14);
     }
 
     void datesAreTypedWithOrWithoutDots() {
