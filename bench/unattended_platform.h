@@ -25,6 +25,9 @@ public:
     void showHelp(QWidget*, const QString&) override {}
     int screenDotsPerInch() const override { return 96; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    bool hasPrinter() override { return false; }
+    void useDefaultPrinter(QPrinter&) override {}
+    void showPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
     FileWait& fileWait() override { return wait_; }
 
     int messages = 0;

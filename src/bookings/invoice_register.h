@@ -16,7 +16,9 @@ struct InvoiceRegister {
     std::string_view masterFileName;    // the names offered in the choice list
     std::string_view rulesFileName;
     std::string_view rulesWindowClass;  // TForm_R_Regeln, TForm_L_Regeln
-    std::string_view printWindowClass;  // connected once the printout exists
+    std::string_view printTitle;        // the printed list's name in the print queue
+    std::string_view printHeading;      // the printed list's heading before the page number
+    std::string_view printFileName;     // suggested when the list is saved as PDF
     std::string_view partnerTitle;      // grid column 3: "Kunde", "Lieferant"
     std::string_view paymentTitle;      // grid column 10
     std::string_view choiceLabel;       // "Kunde auswählen"

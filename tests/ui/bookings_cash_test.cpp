@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(records[3].Brutto, 0.0f);
         QCOMPARE(records[1].Brutto, 119.0f);
         QVERIFY(f.button("BitBtn_change")->isEnabled());
-        QVERIFY(!f.button("BitBtn_Print")->isEnabled());  // until the cash report exists
+        QVERIFY(f.button("BitBtn_Print")->isEnabled());  // movements can be reported
 
         // An earlier payment day moves the movement before the others.
         f.saveMovement(QStringLiteral("Abgang"), QStringLiteral("früher"), QStringLiteral("10"), QStringLiteral("0"),

@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(f.app.platform.lastMessage().kind, MessageKind::Error);
         QCOMPARE(f.app.platform.lastMessage().text, qt(f.invoices.masterMissing));
         QCOMPARE(f.grid()->cell(0, 0), QString());
-        for (const char* name : {"BitBtn_new", "BitBtn_change", "BitBtn_erase", "BitBtn_sort", "BitBtn_print"})
+        for (const char* name : {"BitBtn_new", "BitBtn_change", "BitBtn_erase", "BitBtn_sort", "BitBtn_print",
+                                 "BitBtn_Preview", "BitBtn_Pdf"})
             QVERIFY2(!f.button(name)->isEnabled(), name);
         QVERIFY(f.button("BitBtn_Regeln")->isEnabled());
 

@@ -12,6 +12,7 @@
 #include "ui/app/form_datenstand.h"
 #include "ui/app/form_info.h"
 #include "ui/app/form_param.h"
+#include "ui/bookings/kasse_drucken_window.h"
 #include "ui/bookings/kasse_window.h"
 #include "ui/bookings/register_windows.h"
 #include "ui/bookings/steuern_window.h"
@@ -50,6 +51,7 @@ WindowFactory windowFactory(const QString& className) {
         {QStringLiteral("TForm_Kredit"), createWindow<TForm_Kredit>},
         {QStringLiteral("TForm_K_Werte"), createWindow<TForm_K_Werte>},
         {QStringLiteral("TForm_Kasse"), createWindow<TForm_Kasse>},
+        {QStringLiteral("TForm_Kasse_drucken"), createWindow<TForm_Kasse_drucken>},
         {QStringLiteral("TForm_Kunde_neu"), createWindow<TForm_Kunde_neu>},
         {QStringLiteral("TForm_Kunde_anz"), createWindow<TForm_Kunde_anz>},
         {QStringLiteral("TForm_Lieferant_neu"), createWindow<TForm_Lieferant_neu>},

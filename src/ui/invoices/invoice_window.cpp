@@ -18,6 +18,7 @@
 #include "bookings/invoice_partners.h"
 #include "bookings/invoice_rules.h"
 #include "core/date.h"
+#include "printing/invoice_list_pages.h"
 #include "store/record_file.h"
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
@@ -29,6 +30,7 @@
 #include "ui/invoices/invoice_rules_window.h"
 #include "ui/platform/help_context.h"
 #include "ui/platform/help_key.h"
+#include "ui/printing/print_actions.h"
 #include "ui/widgets/amount_field.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/enter_moves_on.h"
@@ -98,16 +100,22 @@ void InvoiceWindow::buildWindow() {
     buttons_ = new RegisterButtonRow(*gridArea, this,
                                      {{QStringLiteral("BitBtn_sort"), QStringLiteral("sortieren")},
                                       {QStringLiteral("BitBtn_print"), QStringLiteral("drucken")},
+                                      {QStringLiteral("BitBtn_Preview"), QStringLiteral("Vorschau")},
+                                      {QStringLiteral("BitBtn_Pdf"), QStringLiteral("als PDF speichern")},
                                       {QStringLiteral("BitBtn_Regeln"), QStringLiteral("Regeln")}});
     sortButton_ = buttons_->sideButtons()[0];
     printButton_ = buttons_->sideButtons()[1];
-    rulesButton_ = buttons_->sideButtons()[2];
+    previewButton_ = buttons_->sideButtons()[2];
+    pdfButton_ = buttons_->sideButtons()[3];
+    rulesButton_ = buttons_->sideButtons()[4];
     connect(buttons_->newButton(), &QPushButton::clicked, this, &InvoiceWindow::BitBtn_newClick);
     connect(buttons_->changeButton(), &QPushButton::clicked, this, &InvoiceWindow::BitBtn_changeClick);
     connect(buttons_->eraseButton(), &QPushButton::clicked, this, &InvoiceWindow::BitBtn_eraseClick);
     connect(buttons_->saveButton(), &QPushButton::clicked, this, &InvoiceWindow::BitBtn_saveClick);
     connect(sortButton_, &QPushButton::clicked, this, &InvoiceWindow::BitBtn_sortClick);
     connect(printButton_, &QPushButton::clicked, this, &InvoiceWindow::BitBtn_printClick);
+    connect(previewButton_, &QPushButton::clicked, this, &InvoiceWindow::BitBtn_PreviewClick);
+    connect(pdfButton_, &QPushButton::clicked, this, &InvoiceWindow::BitBtn_PdfClick);
     connect(rulesButton_, &QPushButton::clicked, this, &InvoiceWindow::BitBtn_RegelnClick);
     layout->addWidget(buttons_);
     layout->addStretch(1);
@@ -216,8 +224,7 @@ void InvoiceWindow::setBrowseButtons(bool hasInvoices) {
     buttons_->changeButton()->setEnabled(hasInvoices);
     buttons_->eraseButton()->setEnabled(hasInvoices);
     sortButton_->setEnabled(hasInvoices);
-    // The printout comes with its own window; until it exists the button stays off.
-    printButton_->setEnabled(hasInvoices && windowFactory(qt(invoices_.printWindowClass)) != nullptr);
+    for (QPushButton* button : {printButton_, previewButton_, pdfButton_}) button->setEnabled(hasInvoices);
     rulesButton_->setEnabled(true);
 }
 
@@ -497,13 +504,30 @@ void InvoiceWindow::BitBtn_sortClick() {
     showUpdate(std::move(update));
 }
 
+// --- printing ------------------------------------------------------------------------
+
+bool InvoiceWindow::mayPrint() const { return buttons_->browsing() && model_->recordRows() > 0; }
+
+printing::PrintedDocument InvoiceWindow::shownList() const {
+    printing::ShownGrid grid;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        grid.titles.push_back(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    grid.rows = model_->recordRows();
+    grid.cell = [this](int row, int column) { return model_->cell(row, column).toStdString(); };
+    return printing::invoiceListPages({invoices_.printTitle, invoices_.printHeading, invoices_.printFileName}, grid,
+                                      context_.clock.today());
+}
+
 void InvoiceWindow::BitBtn_printClick() {
-    if (!printWindow_) {
-        const WindowFactory factory = windowFactory(qt(invoices_.printWindowClass));
-        if (!factory) return;
-        printWindow_ = factory(context_, this);
-    }
-    printWindow_->exec();
+    if (mayPrint()) printDocument(context_, this, shownList());
+}
+
+void InvoiceWindow::BitBtn_PreviewClick() {
+    if (mayPrint()) previewDocument(context_, this, shownList());
+}
+
+void InvoiceWindow::BitBtn_PdfClick() {
+    if (mayPrint()) saveDocumentAsPdf(context_, this, shownList());
 }
 
 void InvoiceWindow::BitBtn_RegelnClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The invoice window: a grid of the invoice file over an entry panel, with "neu",
-// "ändern", "löschen", "speichern", "sortieren", "drucken", "Regeln" and
-// "&Schließen". One design for customer invoices (TForm_Rech) and supplier
+// "ändern", "löschen", "speichern", "sortieren", "drucken" (with "Vorschau" and
+// "als PDF speichern" beside it), "Regeln" and "&Schließen". One design for customer invoices (TForm_Rech) and supplier
 // invoices (TForm_Lieferungen); what differs comes from the register's
 // description (bookings/invoice_register.h).
 
@@ -12,6 +12,7 @@
 
 #include "bookings/invoice_book.h"
 #include "bookings/invoice_register.h"
+#include "printing/printed_page.h"
 #include "ui/app/app_context.h"
 
 class QComboBox;
@@ -48,7 +49,10 @@ public:
     void BitBtn_saveClick();
     void BitBtn_eraseClick();
     void BitBtn_sortClick();
+    // Prints the list as the grid shows it.
     void BitBtn_printClick();
+    void BitBtn_PreviewClick();
+    void BitBtn_PdfClick();
     void BitBtn_RegelnClick();
     void ComboBox_StatusCloseUp();
 
@@ -66,6 +70,9 @@ private:
     void showContent(Bytes content, int row);
     void showUpdate(Expected<RegisterUpdate> update);
     void setBrowseButtons(bool hasInvoices);
+    // The printed pages of the grid as shown, every cell text taken from the grid.
+    printing::PrintedDocument shownList() const;
+    bool mayPrint() const;
 
     void fillPartnerList(const std::vector<std::string>& names);
     void dropForeignNames();
@@ -90,6 +97,8 @@ private:
     RegisterButtonRow* buttons_ = nullptr;
     QPushButton* sortButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    QPushButton* pdfButton_ = nullptr;
     QPushButton* rulesButton_ = nullptr;
     DateField* invoiceDate_ = nullptr;
     QComboBox* partner_ = nullptr;
@@ -101,7 +110,6 @@ private:
     QLabel* paymentLabel_ = nullptr;
     DateField* payment_ = nullptr;
     QDialog* rulesWindow_ = nullptr;
-    QDialog* printWindow_ = nullptr;
 };
 
 class TForm_Rech final : public InvoiceWindow {

@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 
@@ -88,6 +90,22 @@ bool DesktopPlatform::choosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool DesktopPlatform::hasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+void DesktopPlatform::useDefaultPrinter(QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(QPrinterInfo::defaultPrinterName());
+}
+
+void DesktopPlatform::showPrintPreview(QWidget* parent, QPrinter& printer,
+                                       const std::function<void(QPrinter&)>& paintPages) {
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Druckvorschau"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paintPages](QPrinter* target) { paintPages(*target); });
+    dialog.exec();
 }
 
 }  // namespace solvendix::ui

@@ -24,6 +24,10 @@ public:
     void showHelp(QWidget* parent, const QString& keyword) override;
     int screenDotsPerInch() const override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool hasPrinter() override;
+    void useDefaultPrinter(QPrinter& printer) override;
+    void showPrintPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paintPages) override;
     FileWait& fileWait() override { return fileWait_; }
 
 private:

@@ -5,6 +5,7 @@
 // person (see tests/ui/support).
 
 #include <QString>
+#include <functional>
 
 #include "store/file_wait.h"
 #include "ui/platform/help_context.h"
@@ -39,6 +40,14 @@ public:
     virtual int screenDotsPerInch() const = 0;
     // The standard print dialog; false when cancelled.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Whether at least one printer is installed.
+    virtual bool hasPrinter() = 0;
+    // Points `printer` at the default printer, for printing without the dialog.
+    virtual void useDefaultPrinter(QPrinter& printer) = 0;
+    // Qt's print preview: `paintPages` draws the pages onto the preview's printer
+    // (again whenever the preview needs them); the user may print from there.
+    virtual void showPrintPreview(QWidget* parent, QPrinter& printer,
+                                  const std::function<void(QPrinter&)>& paintPages) = 0;
     // How file actions wait for a busy file: hourglass, keeps painting, and after
     // a few seconds asks whether to go on waiting.
     virtual FileWait& fileWait() = 0;

@@ -69,4 +69,18 @@ bool TestPlatform::choosePrinter(QWidget*, QPrinter& printer) {
     return true;
 }
 
+void TestPlatform::useDefaultPrinter(QPrinter& printer) {
+    ++directPrints_;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(defaultPrinterPdf_);
+}
+
+void TestPlatform::showPrintPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paintPages) {
+    ++previews_;
+    if (previewPdf_.isEmpty()) return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(previewPdf_);
+    paintPages(printer);
+}
+
 }  // namespace solvendix::ui::testing

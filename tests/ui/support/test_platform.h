@@ -81,6 +81,18 @@ public:
     // The next print dialog is accepted and prints into this PDF file.
     void acceptPrintingTo(const QString& pdfFile) { pdfFile_ = pdfFile; }
     int printDialogsShown() const { return printDialogs_; }
+    // A printer is installed unless a test says otherwise.
+    bool hasPrinter() override { return printerInstalled_; }
+    void setPrinterInstalled(bool installed) { printerInstalled_ = installed; }
+    // The default printer prints into this PDF file (printing without the dialog).
+    void useDefaultPrinter(QPrinter& printer) override;
+    void setDefaultPrinterPdf(const QString& pdfFile) { defaultPrinterPdf_ = pdfFile; }
+    int directPrints() const { return directPrints_; }
+    // The preview draws its pages into this PDF file, as if the user printed from it.
+    void showPrintPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paintPages) override;
+    void setPreviewPdf(const QString& pdfFile) { previewPdf_ = pdfFile; }
+    int previewsShown() const { return previews_; }
 
     // --- waiting for busy files ---
     FileWait& fileWait() override { return fileWait_; }
@@ -99,6 +111,11 @@ private:
     int dotsPerInch_ = 96;
     QString pdfFile_;
     int printDialogs_ = 0;
+    bool printerInstalled_ = true;
+    QString defaultPrinterPdf_;
+    int directPrints_ = 0;
+    QString previewPdf_;
+    int previews_ = 0;
     TestFileWait fileWait_;
 };
 
