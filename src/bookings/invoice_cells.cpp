@@ -22,4 +22,11 @@ std::string invoiceCellText(const TRechnungRec& invoice, int column) {
     }
 }
 
+std::vector<std::string> invoiceRowTexts(const TRechnungRec& invoice) {
+    std::vector<std::string> texts;
+    texts.reserve(kInvoiceColumns);
+    for (int column = 0; column < kInvoiceColumns; ++column) texts.push_back(invoiceCellText(invoice, column));
+    return texts;
+}
+
 }  // namespace solvendix

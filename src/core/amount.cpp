@@ -38,9 +38,10 @@ std::string formatAmount(double value) {
     // Forty decimals of the exact expansion decide the rounding of every value
     // that does not already round to zero: a binary value lies at least ~1e-21
     // away from a decimal tie unless it is the tie itself.
+    // to_chars gives the digits printf's "%.40f" gives, exactly and much faster.
     char digits[400];
-    std::snprintf(digits, sizeof digits, "%.40f", std::fabs(value));
-    std::string text = digits;
+    const auto written = std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, 40);
+    std::string text(digits, written.ptr);
     const auto point = text.find('.');
     std::string integerPart = text.substr(0, point);
     std::string cents = text.substr(point + 1, 2);

@@ -90,8 +90,19 @@ double addMonths(double dayNumber, int months) {
 
 std::string formatDate(double dayNumber) {
     const CivilDate d = civilDateOf(dayNumber);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day, d.month, d.year);
+    if (d.year < 0 || d.year > 9999) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day, d.month, d.year);
+        return text;
+    }
+    // Lists of many thousand dates are formatted at once; this spares printf.
+    std::string text = "00.00.0000";
+    const auto put = [&text](std::size_t end, int value, int digits) {
+        for (int i = 0; i < digits; ++i, value /= 10) text[end - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    };
+    put(1, d.day, 2);
+    put(4, d.month, 2);
+    put(9, d.year, 4);
     return text;
 }
 

@@ -49,10 +49,11 @@ PrintedDocument invoiceListPages(const InvoiceListTexts& texts, const ShownGrid&
         page.texts.reserve(page.texts.size() + static_cast<std::size_t>((last - first) * columns));
         for (int row = first; row < last; ++row) {
             const int y = kFirstLineY + kLineStep * (row - first + 1);
-            for (int column = 0; column < columns; ++column) {
-                std::string text = grid.cell(row, column);
-                if (text.empty()) continue;  // an empty cell draws nothing
-                page.texts.push_back({kColumnX[static_cast<std::size_t>(column)], y, kTextHeight, std::move(text)});
+            std::vector<std::string> texts = grid.rowTexts(row);
+            const std::size_t shown = std::min(texts.size(), static_cast<std::size_t>(columns));
+            for (std::size_t column = 0; column < shown; ++column) {
+                if (texts[column].empty()) continue;  // an empty cell draws nothing
+                page.texts.push_back({kColumnX[column], y, kTextHeight, std::move(texts[column])});
             }
         }
     }

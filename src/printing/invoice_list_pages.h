@@ -20,11 +20,11 @@ struct InvoiceListTexts {
 };
 
 // The grid as the window shows it: the column titles and `rows` data rows whose
-// cell texts come from `cell(row, column)` (row 0 = first data row).
+// cell texts, column by column, come from `rowTexts(row)` (row 0 = first data row).
 struct ShownGrid {
     std::vector<std::string> titles;
     int rows = 0;
-    std::function<std::string(int row, int column)> cell;
+    std::function<std::vector<std::string>(int row)> rowTexts;
 };
 
 inline constexpr int kInvoiceLinesPerPage = 25;

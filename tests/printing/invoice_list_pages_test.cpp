@@ -22,10 +22,12 @@ const Texts kTitles = {"lfd. Nr.",     "Datum",        "Kunde",  "Netto-Betr.", 
 // Row r shows the running number r + 1; odd rows are paid and show a payment
 // date, even rows leave the last column empty as the grid does.
 ShownGrid grid(int rows) {
-    return {kTitles, rows, [](int row, int column) -> std::string {
-                if (column == 0) return std::to_string(row + 1);
-                if (column == 9) return row % 2 == 1 ? "02.05.2024" : "";
-                return "r" + std::to_string(row + 1) + "c" + std::to_string(column);
+    return {kTitles, rows, [](int row) {
+                Texts texts = {std::to_string(row + 1)};
+                for (int column = 1; column < 9; ++column)
+                    texts.push_back("r" + std::to_string(row + 1) + "c" + std::to_string(column));
+                texts.push_back(row % 2 == 1 ? "02.05.2024" : "");
+                return texts;
             }};
 }
 

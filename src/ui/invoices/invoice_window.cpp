@@ -88,6 +88,9 @@ void InvoiceWindow::buildWindow() {
                                      return invoiceCellText(decodeRecord<TRechnungRec>(record), column);
                                  },
                                  this);
+    model_->setRowTexts([](ByteView record, std::size_t) {
+        return invoiceRowTexts(decodeRecord<TRechnungRec>(record));
+    });
     model_->setMinimumRows(1);
     grid_->setGridModel(model_);
     useCompactFont(grid_);
@@ -513,7 +516,7 @@ printing::PrintedDocument InvoiceWindow::shownList() const {
     for (int column = 0; column < model_->columnCount(); ++column)
         grid.titles.push_back(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
     grid.rows = model_->recordRows();
-    grid.cell = [this](int row, int column) { return model_->cell(row, column).toStdString(); };
+    grid.rowTexts = [this](int row) { return model_->rowTexts(row); };
     return printing::invoiceListPages({invoices_.printTitle, invoices_.printHeading, invoices_.printFileName}, grid,
                                       context_.clock.today());
 }

@@ -51,6 +51,16 @@ QString RecordGridModel::cell(int row, int column) const {
     return QString::fromStdString(cellText_(recordOfRow(row), *position, column));
 }
 
+std::vector<std::string> RecordGridModel::rowTexts(int row) const {
+    const auto position = positionOfRow(row);
+    if (!position) return {};
+    const ByteView record = recordOfRow(row);
+    if (rowTexts_) return rowTexts_(record, *position);
+    std::vector<std::string> texts;
+    for (int column = 0; column < columns(); ++column) texts.push_back(cellText_(record, *position, column));
+    return texts;
+}
+
 void RecordGridModel::setMinimumRows(int rows) {
     minimumRows_ = std::max(rows, 0);
     beginResetModel();

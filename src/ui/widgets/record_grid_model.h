@@ -30,6 +30,7 @@ class RecordGridModel final : public GridModel {
 public:
     using CellText = std::function<std::string(ByteView record, std::size_t position, int column)>;
     using RecordFilter = std::function<bool(ByteView record, std::size_t position)>;
+    using RowTexts = std::function<std::vector<std::string>(ByteView record, std::size_t position)>;
 
     RecordGridModel(QStringList columnTitles, std::size_t recordSize, CellText cellText, QObject* parent = nullptr);
 
@@ -39,6 +40,9 @@ public:
     void setFixedRows(int count) { fixedRows_ = count; }
     // Blank rows follow the records until the grid has this many rows.
     void setMinimumRows(int rows);
+    // A faster way to every text of a row (a printout asks for all of them): it
+    // decodes the record once and gives, column by column, what the cell texts give.
+    void setRowTexts(RowTexts rowTexts) { rowTexts_ = std::move(rowTexts); }
 
     // Shows new content (whole records). The view is told which rows were
     // inserted, removed or changed, so selection and scroll position stay.
@@ -53,6 +57,8 @@ public:
     int rowOfPosition(std::size_t position) const;
     // Rows that show a record.
     int recordRows() const;
+    // The texts of every column of a record row as shown; empty for a blank row.
+    std::vector<std::string> rowTexts(int row) const;
 
     int rows() const override;
     QString cell(int row, int column) const override;
@@ -67,6 +73,7 @@ private:
     std::size_t recordSize_;
     CellText cellText_;
     RecordFilter filter_;
+    RowTexts rowTexts_;
     int fixedRows_ = 0;
     int minimumRows_ = 0;
     Bytes content_;
