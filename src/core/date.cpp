@@ -98,7 +98,8 @@ std::string formatDate(double dayNumber) {
     // Lists of many thousand dates are formatted at once; this spares printf.
     std::string text = "00.00.0000";
     const auto put = [&text](std::size_t end, int value, int digits) {
-        for (int i = 0; i < digits; ++i, value /= 10) text[end - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        for (int i = 0; i < digits; ++i, value /= 10)
+            text[end - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
     };
     put(1, d.day, 2);
     put(4, d.month, 2);

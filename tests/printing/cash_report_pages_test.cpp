@@ -130,7 +130,8 @@ TEST(CashReportPages, FromBankPrintsOnlyTheDepositAndAPaymentWithoutNetPrintsNoA
     fromBank.Einlage = 200;
     fromBank.MwSt = 0;
     TKasseRec withoutNet = paidOut(dayNumberOf(2024, 6, 6), 0, 1200);
-    const PrintedPage page = cashReportPages(std::vector{opening(1000), fromBank, withoutNet}, 6, 2024, kToday).pages.at(0);
+    const std::vector<TKasseRec> records = {opening(1000), fromBank, withoutNet};
+    const PrintedPage page = cashReportPages(records, 6, 2024, kToday).pages.at(0);
     EXPECT_EQ(lineAt(page, 420), (Texts{"50:2", "130:04.06.2024", "410:Zugang Giro", "640:von der Bank",
                                         "1600:200,00", "2350:05.06.2024", "2590:1200,00"}));
     EXPECT_EQ(lineAt(page, 480), (Texts{"50:3", "130:05.06.2024", "410:Abgang", "640:Porto", "2350:06.06.2024",

@@ -79,8 +79,8 @@ private slots:
         QVERIFY(pdf.fonts.contains(QStringLiteral("Arial")) || pdf.fonts.contains(QStringLiteral("LiberationSans")));
 
         // pdftotext keeps the words of a line but not the width of the gaps.
-        QVERIFY2(pdf.pages[0].contains(QRegularExpression(QStringLiteral("Kunden-Rechnungen +Seite: 1 von 2 +vom: 14.06.2024"))),
-                 qPrintable(pdf.pages[0]));
+        const QRegularExpression heading(QStringLiteral("Kunden-Rechnungen +Seite: 1 von 2 +vom: 14.06.2024"));
+        QVERIFY2(pdf.pages[0].contains(heading), qPrintable(pdf.pages[0]));
         QVERIFY(pdf.pages[0].contains(QStringLiteral("Müller & Söhne 25")));
         QVERIFY(!pdf.pages[0].contains(QStringLiteral("Müller & Söhne 26")));
         QVERIFY(pdf.pages[1].contains(QStringLiteral("Seite: 2 von 2")));

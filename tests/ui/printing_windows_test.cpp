@@ -106,7 +106,8 @@ struct PrintingWindow {
 
 const std::vector<PrintingWindow>& printingWindows() {
     static const std::vector<PrintingWindow> kWindows = {
-        {QStringLiteral("TForm_Rech"), "BitBtn_print", QStringLiteral("Kunden-Rechnungen +Seite: 1 von 2 +vom: 14.06.2024")},
+        {QStringLiteral("TForm_Rech"), "BitBtn_print",
+         QStringLiteral("Kunden-Rechnungen +Seite: 1 von 2 +vom: 14.06.2024")},
         {QStringLiteral("TForm_Lieferungen"), "BitBtn_print",
          QStringLiteral("Lieferanten-Rechnungen +Seite: 1 von 2 +vom: 14.06.2024")},
         {QStringLiteral("TForm_Kasse_drucken"), "BitBtn_Print",

@@ -61,8 +61,8 @@ void previewDocument(const AppContext& context, QWidget* parent, const printing:
 
 void saveDocumentAsPdf(const AppContext& context, QWidget* parent, const printing::PrintedDocument& document) {
     Platform& platform = context.platform;
-    QString path = platform.chooseSaveFile(parent, qt(printing::kPdfSaveTitle), QString::fromStdString(document.fileName),
-                                           qt(printing::kPdfFilter));
+    QString path = platform.chooseSaveFile(parent, qt(printing::kPdfSaveTitle),
+                                           QString::fromStdString(document.fileName), qt(printing::kPdfFilter));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     Status written;
