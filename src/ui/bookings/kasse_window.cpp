@@ -225,7 +225,7 @@ void TForm_Kasse::showEvent(QShowEvent* event) {
 
 void TForm_Kasse::enterBrowseMode() {
     buttons_->enterBrowse();
-    // The print window comes with the cash report; until it exists the button stays off.
+    // The monthly cash report is printed from its own window.
     printButton_->setEnabled(windowFactory(QStringLiteral("TForm_Kasse_drucken")) != nullptr);
 }
 
