@@ -1,5 +1,6 @@
 #include "store/record_file.h"
 
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "store/file_descriptor.h"
 #include "store/io_error.h"
 
 namespace solvendix {
@@ -24,22 +26,6 @@ constexpr milliseconds kRetryPause{5};
 Error notARegularFile(const std::string& path) {
     return Error{"Ein-/Ausgabefehler bei Datei " + path + ":\rDas ist keine gewöhnliche Datei."};
 }
-
-// An open descriptor that closes itself unless released.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 bool tryLock(int fd, FileAccess access) {
     struct flock lock {};
@@ -78,20 +64,6 @@ std::string folderOf(const std::string& path) {
 std::string nameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A file system that cannot sync (some network and FUSE file systems, special
-// files) answers with one of these; the data are then as safe as it makes them.
-bool syncNotSupported(int error) {
-    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == EROFS;
-}
-
-bool syncFile(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno == EINTR) continue;
-        return syncNotSupported(errno);
-    }
-    return true;
 }
 
 // The path with every symbolic link at its end followed, so that a replacement

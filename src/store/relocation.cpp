@@ -1,5 +1,6 @@
 #include "store/relocation.h"
 
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "store/file_descriptor.h"
 #include "store/io_error.h"
 #include "store/record_file.h"
 #include "store/settings.h"
@@ -55,35 +57,10 @@ Expected<std::vector<std::string>> entriesOf(const std::string& folder) {
     return names;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-bool syncNotSupported(int error) { return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == EROFS; }
-
-bool syncDescriptor(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno == EINTR) continue;
-        return syncNotSupported(errno);
-    }
-    return true;
-}
-
 bool syncFolder(const std::string& folder) {
     const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) return errno == EACCES || errno == EPERM;
-    return syncDescriptor(fd.get());
+    return syncFile(fd.get());
 }
 
 bool writeAll(int fd, const std::uint8_t* data, std::size_t length) {
@@ -168,7 +145,7 @@ Status copyRegularFile(MovingFile& file) {
     file.copy = created->second;
     FileDescriptor fd(created->first);
     const struct timespec times[2] = {file.sourceInfo.st_atim, file.sourceInfo.st_mtim};
-    if (!writeAll(fd.get(), content->data(), content->size()) || !syncDescriptor(fd.get()) ||
+    if (!writeAll(fd.get(), content->data(), content->size()) || !syncFile(fd.get()) ||
         !sameContent(fd.get(), *content))
         return Error{describeErrno(errno)};
     // The copy keeps the old file's permissions and its time of last change, so

@@ -1,3 +1,4 @@
+#include "ui/widgets/heading_label.h"
 #include "ui/app/form_alte_daten.h"
 
 #include <QHBoxLayout>
@@ -16,15 +17,6 @@ namespace solvendix::ui {
 namespace {
 
 QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QLabel* headingLabel(const QString& text, QWidget* parent) {
-    auto* heading = new QLabel(text, parent);
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    heading->setFont(font);
-    return heading;
-}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "ui/widgets/heading_label.h"
 #include "ui/app/form_datenstand.h"
 
 #include <QGridLayout>
@@ -15,15 +16,6 @@ namespace solvendix::ui {
 namespace {
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
-
-QLabel* headingLabel(const QString& text, QWidget* parent) {
-    auto* heading = new QLabel(text, parent);
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    heading->setFont(font);
-    return heading;
-}
 
 QLabel* valueLabel(const QString& name, const QString& start, QWidget* parent) {
     auto* label = new QLabel(start, parent);
