@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "bookings/booking_texts.h"
 #include "core/amount.h"
@@ -54,6 +55,9 @@ public:
         fullPanelHeight = fullHeight;
         panel_->setParent(clip_);
     }
+
+    // The height of the period panel as the screen shows it now.
+    int shownPanelHeight() const { return clip_->isVisible() ? clip_->height() : 0; }
 
     void place() {
         if (list) list->setGeometry(rect());
@@ -475,10 +479,13 @@ void TForm_Personal::BitBtn_backClick() {
 
 void TForm_Personal::animatePanels(bool open) {
     auto* area = static_cast<LowerArea*>(lowerArea_);
-    // Each step is painted at once, as described; only what moved is painted.
+    // Each step is painted at once, as described; only what moved is painted:
+    // while only the period panel moves, the band between its old and new edge.
     const auto step = [&] {
+        const int before = area->shownPanelHeight();
         area->place();
-        area->repaint();
+        const int after = area->shownPanelHeight();
+        area->repaint(0, std::min(before, after), area->width(), std::abs(after - before) + 1);
     };
     const auto personStep = [&] {
         area->place();
