@@ -25,17 +25,11 @@ Error noOpeningRecord(const std::string& path) {
 
 // The fields the sort and the balances use, from the record's description.
 struct CashFields {
-    FieldInfo kind = field("Art");
-    FieldInfo deposit = field("Einlage");
-    FieldInfo gross = field("Brutto");
-    FieldInfo payDay = field("Zahltag");
-    FieldInfo balance = field("Kassenstand");
-
-    static FieldInfo field(std::string_view name) {
-        for (const FieldInfo& f : fieldsOf<TKasseRec>())
-            if (f.name == name) return f;
-        return {};
-    }
+    FieldInfo kind = fieldNamed<TKasseRec>("Art");
+    FieldInfo deposit = fieldNamed<TKasseRec>("Einlage");
+    FieldInfo gross = fieldNamed<TKasseRec>("Brutto");
+    FieldInfo payDay = fieldNamed<TKasseRec>("Zahltag");
+    FieldInfo balance = fieldNamed<TKasseRec>("Kassenstand");
 };
 
 
@@ -148,11 +142,7 @@ std::vector<std::string> cashRowTexts(const TKasseRec& r, bool opening) {
 bool cashRecordShown(ByteView record, std::size_t position) {
     if (position == 0) return true;
     // Only the kind is decoded: the filter runs over every record of the file.
-    static const FieldInfo kind = [] {
-        for (const FieldInfo& f : fieldsOf<TKasseRec>())
-            if (f.name == "Art") return f;
-        return FieldInfo{};
-    }();
+    static const FieldInfo kind = fieldNamed<TKasseRec>("Art");
     return isCashKind(loadString(record, kind.offset, kind.maxChars));
 }
 

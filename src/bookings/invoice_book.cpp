@@ -15,13 +15,6 @@ namespace {
 
 constexpr std::size_t kSize = TRechnungRec::kSize;
 
-const FieldInfo& fieldNamed(std::string_view name) {
-    static const std::vector<FieldInfo> kFields = fieldsOf<TRechnungRec>();
-    for (const FieldInfo& field : kFields)
-        if (field.name == name) return field;
-    return kFields.front();
-}
-
 std::string_view fieldOf(InvoiceSortKey key) {
     switch (key) {
         case InvoiceSortKey::Datum: return "Datum";
@@ -42,7 +35,7 @@ std::string_view storedText(ByteView record, const FieldInfo& field) {
 
 // Running numbers are the first field, 32 bits wide in the invoice record.
 void renumberInvoices(std::span<std::uint8_t> content, std::size_t from, ChangedRecords& changed) {
-    const std::size_t offset = fieldNamed("lfd_Nr").offset;
+    const std::size_t offset = fieldNamed<TRechnungRec>("lfd_Nr").offset;
     for (std::size_t k = from; k < content.size() / kSize; ++k)
         storeInRecord<std::int32_t>(content, kSize, k, offset, static_cast<std::int32_t>(k + 1), changed);
 }
@@ -77,7 +70,7 @@ Expected<TRechnungRec> invoiceFromEntry(const InvoiceEntry& entry) {
 
 std::vector<std::size_t> invoiceSortOrder(ByteView content, InvoiceSortKey key) {
     const std::size_t count = content.size() / kSize;
-    const FieldInfo& field = fieldNamed(fieldOf(key));
+    const FieldInfo field = fieldNamed<TRechnungRec>(fieldOf(key));
     if (field.kind == FieldKind::String) {
         std::vector<std::string_view> texts;
         texts.reserve(count);

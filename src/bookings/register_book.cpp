@@ -101,22 +101,15 @@ decltype(auto) withRecordType(RegisterRecordKind kind, F&& f) {
     return f(std::type_identity<TKWerteRec>{});
 }
 
-std::size_t offsetOfField(const std::vector<FieldInfo>& fields, std::string_view name) {
-    for (const FieldInfo& f : fields)
-        if (f.name == name) return f.offset;
-    return 0;
-}
-
 // The byte offset of the date a record type sorts by.
 template <class R>
 std::size_t sortKeyOffset(SortKey key) {
-    const std::vector<FieldInfo> fields = fieldsOf<R>();
     if constexpr (std::is_same_v<R, TZinsertragRec>)
-        return offsetOfField(fields, "Eingangs_Datum");
+        return fieldNamed<R>("Eingangs_Datum").offset;
     else if constexpr (std::is_same_v<R, TZahlungRec>)
-        return offsetOfField(fields, "Zahlungs_Datum");
+        return fieldNamed<R>("Zahlungs_Datum").offset;
     else
-        return offsetOfField(fields, key == SortKey::DocumentDate ? "Datum" : "Tag_der_Zahlung");
+        return fieldNamed<R>(key == SortKey::DocumentDate ? "Datum" : "Tag_der_Zahlung").offset;
 }
 
 }  // namespace

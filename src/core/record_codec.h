@@ -109,6 +109,18 @@ std::vector<FieldInfo> fieldsOf() {
     return fields;
 }
 
+// The field of a record layout by its name; a default FieldInfo when the
+// layout has none of that name.
+template <class R>
+FieldInfo fieldNamed(std::string_view name) {
+    FieldInfo found{};
+    R record{};
+    R::describe(record, [&](const FieldInfo& f, auto&) {
+        if (f.name == name) found = f;
+    });
+    return found;
+}
+
 // Records whose first field is the running number `lfd_Nr`.
 template <class R>
 concept NumberedRecord = requires(R r) { r.lfd_Nr; };

@@ -16,14 +16,7 @@ struct OverdueFields {
 };
 
 const OverdueFields& overdueFields() {
-    static const OverdueFields kFields = [] {
-        OverdueFields fields{};
-        for (const FieldInfo& field : fieldsOf<TRechnungRec>()) {
-            if (field.name == "Zahlungsziel") fields.ziel = field;
-            if (field.name == "Status") fields.status = field;
-        }
-        return fields;
-    }();
+    static const OverdueFields kFields{fieldNamed<TRechnungRec>("Zahlungsziel"), fieldNamed<TRechnungRec>("Status")};
     return kFields;
 }
 

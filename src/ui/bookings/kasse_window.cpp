@@ -298,11 +298,15 @@ void TForm_Kasse::showUpdate(Expected<CashUpdate> update) {
     selectRow(row < 0 ? kLastRow : row + 1);
 }
 
-void TForm_Kasse::Kasse_sortieren_und_berechnen() {
+std::optional<Bytes> TForm_Kasse::Kasse_sortieren_und_berechnen() {
     auto book = cashBook();
-    if (!book) return;
-    const auto done = book->sortAndCompute(context_.platform.fileWait());
-    if (!done) showError(done.error().message);
+    if (!book) return std::nullopt;
+    auto done = book->sortAndCompute(context_.platform.fileWait());
+    if (!done) {
+        showError(done.error().message);
+        return std::nullopt;
+    }
+    return std::move(*done);
 }
 
 // --- live conversions ----------------------------------------------------------------
@@ -467,8 +471,13 @@ void TForm_Kasse::BitBtn_eraseClick() {
 void TForm_Kasse::BitBtn_AnfangClick() {
     if (!buttons_->browsing()) return;
     openingWindow_->exec();
-    Kasse_sortieren_und_berechnen();
-    Kasse_anz(row_);
+    // The computation hands back the file as it left it; only a failed one reads again.
+    if (auto computed = Kasse_sortieren_und_berechnen()) {
+        showContent(std::move(*computed));
+        selectRow(row_);
+    } else {
+        Kasse_anz(row_);
+    }
 }
 
 void TForm_Kasse::BitBtn_PrintClick() {

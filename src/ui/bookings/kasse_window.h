@@ -40,7 +40,9 @@ public:
     // Refills the grid and selects the given row (1 is the opening record, the
     // movements start at 2; rows past the end select the last one).
     void Kasse_anz(int row);
-    void Kasse_sortieren_und_berechnen();
+    // Sorts the movements and computes the balances; gives the file as it left
+    // it (none when that failed, which is reported).
+    std::optional<Bytes> Kasse_sortieren_und_berechnen();
     void NettoInBrutto();
     void BruttoInNetto();
     void ComboBox_ArtChange();

@@ -240,18 +240,29 @@ void RegisterWindow::showUpdate(Expected<RegisterUpdate> update) {
     showContent(std::move(update->content), static_cast<int>(update->rowToSelect));
 }
 
-void RegisterWindow::sortFile() {
+std::optional<Bytes> RegisterWindow::sortFile() {
     auto registerBook = book();
-    if (!registerBook) return;
-    const auto sorted = registerBook->sort(sortKey_, context_.platform.fileWait());
-    if (!sorted) showError(sorted.error().message);
+    if (!registerBook) return std::nullopt;
+    auto sorted = registerBook->sort(sortKey_, context_.platform.fileWait());
+    if (!sorted) {
+        showError(sorted.error().message);
+        return std::nullopt;
+    }
+    return std::move(*sorted);
+}
+
+void RegisterWindow::showSorted(std::optional<Bytes> sorted) {
+    // The sort hands back the file as it left it; only a failed sort reads again.
+    if (sorted)
+        showContent(std::move(*sorted), row_);
+    else
+        fillGrid(row_);
 }
 
 void RegisterWindow::sortBy(SortKey key) {
     if (!buttons_->browsing()) return;
     sortKey_ = key;
-    sortFile();
-    fillGrid(row_);
+    showSorted(sortFile());
 }
 
 // --- actions -------------------------------------------------------------------------
@@ -287,12 +298,17 @@ void RegisterWindow::FormActivate() {
         vat->combo->addItem(QString::fromStdString(settings->MwStRegulaer));
         vat->combo->addItem(QString::fromStdString(settings->MwStErmaessigt));
         // Each preselected button sorts the file as it is chosen, in this order.
-        for (const SortKey key : openingSortKeys(*settings)) {
-            QRadioButton* button = key == SortKey::DocumentDate ? byDocumentDate_ : byPayDay_;
-            const QSignalBlocker quiet(button);
-            button->setChecked(true);
-            sortKey_ = key;
-            sortFile();
+        const std::vector<SortKey> keys = openingSortKeys(*settings);
+        if (!keys.empty()) {
+            std::optional<Bytes> sorted;
+            for (const SortKey key : keys) {
+                QRadioButton* button = key == SortKey::DocumentDate ? byDocumentDate_ : byPayDay_;
+                const QSignalBlocker quiet(button);
+                button->setChecked(true);
+                sortKey_ = key;
+                sorted = sortFile();
+            }
+            return showSorted(std::move(sorted));
         }
     }
     fillGrid(row_);

@@ -45,8 +45,9 @@ public:
     // Refills the grid from the file and selects the given row (1 = first line;
     // 0 or an empty file gives the empty display).
     void fillGrid(int row);
-    // Sorts the file by the current key and renumbers it.
-    void sortFile();
+    // Sorts the file by the current key and renumbers it; gives the file as the
+    // sort left it (none when it failed, which is reported).
+    std::optional<Bytes> sortFile();
 
     void BitBtn_newClick();
     void BitBtn_changeClick();
@@ -84,6 +85,8 @@ private:
     // workstation changed the line first is reported.
     void showUpdate(Expected<RegisterUpdate> update);
     void showContent(Bytes content, int row);
+    // Shows the sorted file, or reads it afresh after a failed sort.
+    void showSorted(std::optional<Bytes> sorted);
     // The settings, and the file created where missing; the reason otherwise.
     Expected<TIniRec> openingSettings() const;
 
