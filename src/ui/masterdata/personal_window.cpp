@@ -21,6 +21,7 @@
 #include "store/settings.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/bookings/window_opening.h"
+#include "ui/masterdata/period_area.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/date_field.h"
@@ -37,49 +38,6 @@ QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static
 const QString kHelpTopic = QStringLiteral("Personal-Daten");
 constexpr int kWindowWidth = 760;
 constexpr int kListAreaHeight = 336;
-
-// Lays out its two children itself: the list fills it, the period panel lies
-// over the list's top part at the height it is given.
-class LowerArea final : public QWidget {
-public:
-    explicit LowerArea(QWidget* parent) : QWidget(parent), clip_(new QWidget(this)) {}
-    QWidget* list = nullptr;
-    int panelHeight = 0;
-    int fullPanelHeight = 0;
-
-    // The period panel keeps its full size inside a clipping frame whose height
-    // moves: a step of the animation shows more or less of it without laying
-    // out its fields anew.
-    void setPanel(QWidget* panel, int fullHeight) {
-        panel_ = panel;
-        fullPanelHeight = fullHeight;
-        panel_->setParent(clip_);
-    }
-
-    // The height of the period panel as the screen shows it now.
-    int shownPanelHeight() const { return clip_->isVisible() ? clip_->height() : 0; }
-
-    void place() {
-        if (list) list->setGeometry(rect());
-        if (panel_) {
-            clip_->setGeometry(0, 0, width(), panelHeight);
-            panel_->setGeometry(0, 0, width(), fullPanelHeight);
-            clip_->setVisible(panelHeight > 0);
-            panel_->setVisible(true);
-            clip_->raise();
-        }
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        place();
-    }
-
-private:
-    QWidget* clip_;
-    QWidget* panel_ = nullptr;
-};
 
 std::string gridCell(const TGehaltRec& p, int column) {
     switch (column) {
@@ -110,10 +68,10 @@ void TForm_Personal::buildWindow() {
     layout->setSpacing(0);
     layout->addWidget(buildPersonPanel());
 
-    auto* area = new LowerArea(this);
+    auto* area = new PeriodArea(this);
     lowerArea_ = area;
     listPanel_ = buildListPanel(area);
-    area->list = listPanel_;
+    area->setList(listPanel_);
     periodPanel_ = new PeriodPanel(area);
     QFont small = periodPanel_->font();
     small.setPixelSize(11);
@@ -277,8 +235,9 @@ int TForm_Personal::exec() {
 void TForm_Personal::FormActivate() {
     rememberedRow_ = 0;
     periodMode_ = PeriodMode::Closed;
-    static_cast<LowerArea*>(lowerArea_)->panelHeight = 0;
-    static_cast<LowerArea*>(lowerArea_)->place();
+    lowerArea_->showLiveWidgets();
+    lowerArea_->setPanelHeight(0);
+    lowerArea_->place();
     personPanel_->setFixedHeight(kPersonPanelHeight);
     personPanel_->raise();
     setPersonEditing(PersonMode::View);
@@ -478,52 +437,44 @@ void TForm_Personal::BitBtn_backClick() {
 // --- the period panel -------------------------------------------------------------------
 
 void TForm_Personal::animatePanels(bool open) {
-    auto* area = static_cast<LowerArea*>(lowerArea_);
-    // Each step is painted at once, as described; only what moved is painted:
-    // while only the period panel moves, the band between its old and new edge.
-    const auto step = [&] {
-        const int before = area->shownPanelHeight();
-        area->place();
-        const int after = area->shownPanelHeight();
-        area->repaint(0, std::min(before, after), area->width(), std::abs(after - before) + 1);
-    };
-    const auto personStep = [&] {
+    PeriodArea* area = lowerArea_;
+    // Each step is painted at once. A person step moves the whole lower area
+    // and repaints it live; while only the period panel slides, the area paints
+    // the band it uncovers from still pictures.
+    const auto personStep = [&](int height) {
+        area->showLiveWidgets();
+        personPanel_->setFixedHeight(height);
+        layout()->activate();
         area->place();
         personPanel_->repaint();
         area->repaint();
     };
+    const auto panelStep = [&](int height) {
+        area->showStillPictures();
+        area->slidePanelTo(height);
+    };
     if (open) {
         int person = personPanel_->height();
-        for (int height = area->panelHeight; height < PeriodPanel::kOpenHeight;) {
+        for (int height = area->panelHeight(); height < PeriodPanel::kOpenHeight;) {
             height = std::min(height + 8, PeriodPanel::kOpenHeight);
-            area->panelHeight = height;
             if (person > kPersonPanelSmallHeight) {
                 person = std::max(person - 2, kPersonPanelSmallHeight);
-                personPanel_->setFixedHeight(person);
-                layout()->activate();
-                personStep();
+                area->setPanelHeight(height);
+                personStep(person);
             } else {
-                step();
+                panelStep(height);
             }
         }
         while (person > kPersonPanelSmallHeight) {
             person = std::max(person - 2, kPersonPanelSmallHeight);
-            personPanel_->setFixedHeight(person);
-            layout()->activate();
-            personStep();
+            personStep(person);
         }
     } else {
-        while (area->panelHeight > 0) {
-            area->panelHeight = std::max(area->panelHeight - 8, 0);
-            step();
-        }
-        for (int person = personPanel_->height(); person < kPersonPanelHeight;) {
-            person = std::min(person + 2, kPersonPanelHeight);
-            personPanel_->setFixedHeight(person);
-            layout()->activate();
-            personStep();
-        }
+        while (area->panelHeight() > 0) panelStep(std::max(area->panelHeight() - 8, 0));
+        for (int person = personPanel_->height(); person < kPersonPanelHeight;)
+            personStep(person = std::min(person + 2, kPersonPanelHeight));
     }
+    area->showLiveWidgets();
 }
 
 void TForm_Personal::openPeriodPanel(PeriodMode mode) {

@@ -24,6 +24,7 @@ class QShowEvent;
 
 namespace solvendix::ui {
 
+class PeriodArea;
 class StringGrid;
 
 class TForm_Personal : public QDialog {
@@ -71,7 +72,6 @@ private:
     void buildWindow();
     QFrame* buildPersonPanel();
     QWidget* buildListPanel(QWidget* parent);
-    void layOutLowerArea();
 
     void setPersonEditing(PersonMode mode);
     void setPeriodButtonsEnabled(bool enabled);
@@ -104,7 +104,7 @@ private:
     QString reducedRate_;
 
     QFrame* personPanel_ = nullptr;
-    QWidget* lowerArea_ = nullptr;
+    PeriodArea* lowerArea_ = nullptr;
     QWidget* listPanel_ = nullptr;
     PeriodPanel* periodPanel_ = nullptr;
     StringGrid* grid_ = nullptr;
