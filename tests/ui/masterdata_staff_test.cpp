@@ -88,6 +88,12 @@ struct Fixture {
         return decodeRecords<R>(app.folder.read(std::string("SolvendixDaten/") + name));
     }
     QString lastText() const { return app.platform.lastMessage().text; }
+    // True when a click on the middle of the widget reaches it, not a picture
+    // the panel animation left lying over it.
+    bool reachable(QWidget* widget) const {
+        QWidget* under = window->childAt(widget->mapTo(window.get(), widget->rect().center()));
+        return under == widget || widget->isAncestorOf(under);
+    }
 
     // Opens the period panel for a new period and sets the dates and gross.
     void typePeriod(double from, double to, const QString& gross) {
@@ -177,6 +183,7 @@ private slots:
         QVERIFY(f.child<QWidget>("Panel_Gehalt")->isVisible());
         QCOMPARE(f.child<QWidget>("Panel_Gehalt")->height(), 376);
         QCOMPARE(f.child<QWidget>("Panel_Person")->height(), 113);
+        QVERIFY(f.reachable(f.edit("Edit_Gehalt")));
         f.app.platform.clearMessages();
         f.button("BitBtn_G_save")->click();
         QCOMPARE(f.app.platform.messageTexts(), (QStringList{qt(kFromNotFirstDayMessage), qt(kToNotLastDayMessage)}));
@@ -189,6 +196,7 @@ private slots:
         QCOMPARE(f.column(2), QStringList{"3000,00"});
         QVERIFY(!f.child<QWidget>("Panel_Gehalt")->isVisible());
         QCOMPARE(f.child<QWidget>("Panel_Person")->height(), 161);
+        QVERIFY(f.reachable(f.grid()->viewport()));
 
         // February of a leap year ends on the 29th.
         f.typePeriod(day(1, 1, 2008), day(3, 2, 2008), QStringLiteral("1"));
