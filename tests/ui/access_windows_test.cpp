@@ -13,24 +13,19 @@
 #include "ui/access_password_look.h"
 #include "ui/app/window_registry.h"
 #include "ui/app_modal_helper.h"
+#include "ui/support/named_child.h"
 #include "ui/support/test_app.h"
 
 using namespace solvendix;
 using namespace solvendix::ui;
+using solvendix::ui::testing::namedChild;
 using solvendix::ui::testing::TestApp;
 using solvendix::ui::testing::ModalWatch;
 
 namespace {
 
-template <class T>
-T* control(QWidget& window, const QString& name) {
-    T* found = window.findChild<T*>(name);
-    if (found == nullptr) qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 void type(QWidget& window, const QString& field, const QString& text) {
-    QTest::keyClicks(control<QLineEdit>(window, field), text);
+    QTest::keyClicks(namedChild<QLineEdit>(window, field), text);
 }
 
 TPasswortRec storedPasswords(const TestApp& app) {
@@ -86,7 +81,7 @@ private slots:
         type(window, "Edit_PP_alt", current);
         type(window, "Edit_PP1", first);
         type(window, "Edit_PP2", second);
-        QTest::mouseClick(control<QPushButton>(window, "BitBtnOK"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtnOK"), Qt::LeftButton);
 
         if (message.isEmpty()) {
             QVERIFY(app.platform.messages().empty());
@@ -101,7 +96,7 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(app.folder.read("PZF.dat") == before);
         for (const char* field : {"Edit_PP_alt", "Edit_PP1", "Edit_PP2"})
-            QCOMPARE(control<QLineEdit>(window, field)->text().isEmpty(),
+            QCOMPARE(namedChild<QLineEdit>(window, field)->text().isEmpty(),
                      emptied.split(',').contains(QString::fromLatin1(field)));
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     }
@@ -115,7 +110,7 @@ private slots:
         type(window, "Edit_VollP_alt", "58kRTe");
         type(window, "Edit_VollP1", "Chef");
         type(window, "Edit_VollP2", "Chef");
-        QTest::mouseClick(control<QPushButton>(window, "BitBtnOK"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtnOK"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         const TPasswortRec after = storedPasswords(app);
         QCOMPARE(after.VollPasswort, Codierung_F("Chef"));
@@ -123,7 +118,7 @@ private slots:
 
         window.show();  // opened again: the fields are empty
         for (const char* field : {"Edit_VollP_alt", "Edit_VollP1", "Edit_VollP2"})
-            QVERIFY(control<QLineEdit>(window, field)->text().isEmpty());
+            QVERIFY(namedChild<QLineEdit>(window, field)->text().isEmpty());
     }
 
     void accessRightsWindowWritesBothSwitchesOnOkOnly() {
@@ -131,20 +126,20 @@ private slots:
         writePasswords(app, false);
         TForm_Zugriff window(app.context);
         window.show();
-        QVERIFY(control<QRadioButton>(window, "RadioButton_Eingabe")->isChecked());
-        QVERIFY(!control<QCheckBox>(window, "CheckBox_ProgPassw")->isChecked());
+        QVERIFY(namedChild<QRadioButton>(window, "RadioButton_Eingabe")->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(window, "CheckBox_ProgPassw")->isChecked());
 
-        control<QRadioButton>(window, "RadioButton_Voll")->setChecked(true);
-        control<QCheckBox>(window, "CheckBox_ProgPassw")->setChecked(true);
+        namedChild<QRadioButton>(window, "RadioButton_Voll")->setChecked(true);
+        namedChild<QCheckBox>(window, "CheckBox_ProgPassw")->setChecked(true);
         const Bytes before = app.folder.read("PZF.dat");
-        QTest::mouseClick(control<QPushButton>(window, "BitBtnCancel"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtnCancel"), Qt::LeftButton);
         QVERIFY(app.folder.read("PZF.dat") == before);
 
         window.show();
-        QVERIFY(control<QRadioButton>(window, "RadioButton_Eingabe")->isChecked());
-        control<QRadioButton>(window, "RadioButton_Voll")->setChecked(true);
-        control<QCheckBox>(window, "CheckBox_ProgPassw")->setChecked(true);
-        QTest::mouseClick(control<QPushButton>(window, "BitBtnOK"), Qt::LeftButton);
+        QVERIFY(namedChild<QRadioButton>(window, "RadioButton_Eingabe")->isChecked());
+        namedChild<QRadioButton>(window, "RadioButton_Voll")->setChecked(true);
+        namedChild<QCheckBox>(window, "CheckBox_ProgPassw")->setChecked(true);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtnOK"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         const TPasswortRec after = storedPasswords(app);
         QVERIFY(after.Vollzugriff);
@@ -163,7 +158,7 @@ private slots:
             caption = dialog.windowTitle();
             dialog.reject();
         });
-        QTest::mouseClick(control<QPushButton>(window, "BitBtn_Passwort"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtn_Passwort"), Qt::LeftButton);
         QVERIFY(watch.seen());
         QCOMPARE(caption, QStringLiteral("Vollzugriff-Passwort"));
     }
@@ -186,7 +181,7 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         for (const QString& field : fields) {
-            auto* edit = control<QLineEdit>(*dialog, field);
+            auto* edit = namedChild<QLineEdit>(*dialog, field);
             QCOMPARE(edit->maxLength(), 10);
             QCOMPARE(ui::testing::passwordLookProblem(*edit, QStringLiteral("aB3")), QString());
         }
@@ -218,11 +213,11 @@ private slots:
 
         const ModalWatch dialogWatch("TPasswordDlg", [&](QDialog& shown) {
             QCOMPARE(shown.windowTitle(), QStringLiteral("Passwort-Dialog"));
-            QTest::keyClicks(control<QLineEdit>(shown, "Edit_Password"), typed);
+            QTest::keyClicks(namedChild<QLineEdit>(shown, "Edit_Password"), typed);
             if (cancelDialog)
-                QTest::mouseClick(control<QPushButton>(shown, "CancelBtn"), Qt::LeftButton);
+                QTest::mouseClick(namedChild<QPushButton>(shown, "CancelBtn"), Qt::LeftButton);
             else
-                QTest::keyClick(control<QLineEdit>(shown, "Edit_Password"), Qt::Key_Return);
+                QTest::keyClick(namedChild<QLineEdit>(shown, "Edit_Password"), Qt::Key_Return);
         });
         bool opened = false;
         const ModalWatch windowWatch("TForm_Zugriff", [&](QDialog& shown) {

@@ -21,23 +21,18 @@
 #include "ui/app/form_alte_daten.h"
 #include "ui/app/form_daten_dir.h"
 #include "ui/app/form_datenstand.h"
+#include "ui/support/named_child.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
 #include "ui/widgets/date_field.h"
 
 using namespace solvendix;
 using namespace solvendix::ui;
+using solvendix::ui::testing::namedChild;
 using solvendix::ui::testing::TestApp;
 using solvendix::ui::testing::typeOver;
 
 namespace {
-
-template <class T>
-T* control(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
-}
 
 // Settings whose data folder is `dataFolder` (created when missing).
 void useDataFolder(const TestApp& app, const std::string& dataFolder) {
@@ -94,12 +89,12 @@ QString readText(const std::string& path) {
 }
 
 void typeFolder(QWidget& window, const std::string& folder) {
-    auto* edit = control<QLineEdit>(window, "Edit_Dir");
+    auto* edit = namedChild<QLineEdit>(window, "Edit_Dir");
     edit->clear();
     QTest::keyClicks(edit, QString::fromStdString(folder));
 }
 
-void clickOk(QWidget& window) { QTest::mouseClick(control<QPushButton>(window, "BitBtnOK"), Qt::LeftButton); }
+void clickOk(QWidget& window) { QTest::mouseClick(namedChild<QPushButton>(window, "BitBtnOK"), Qt::LeftButton); }
 
 QString moveQuestion(const std::string& oldFolder, const std::string& newFolder) {
     return QStringLiteral("Sollen die Daten aus dem alten Verzeichnis (") + QString::fromStdString(oldFolder) +
@@ -165,13 +160,13 @@ private slots:
         TForm_Datenstand window(app.context);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Solvendix - Datenstand"));
-        auto* date = control<QLabel>(window, "Label_Datum");
-        auto* time = control<QLabel>(window, "Label_Zeit");
+        auto* date = namedChild<QLabel>(window, "Label_Datum");
+        auto* time = namedChild<QLabel>(window, "Label_Zeit");
         QCOMPARE(app.platform.messageTexts(), QStringList{QStringLiteral("Es sind keine Daten vorhanden!")});
         QCOMPARE(app.platform.lastMessage().kind, MessageKind::Information);
         QCOMPARE(date->text(), QStringLiteral("XX.XX.XXXX"));
         QCOMPARE(time->text(), QStringLiteral("XX:XX"));
-        QTest::mouseClick(control<QPushButton>(window, "BitBtn_close"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtn_close"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
 
         writeFile(data + "/Rechnung.dat");
@@ -202,7 +197,7 @@ private slots:
         window.show();
         QCOMPARE(app.platform.lastMessage().kind, MessageKind::Error);
         QVERIFY(app.platform.lastMessage().text.contains(QString::fromStdString(dataFolderOf(app))));
-        QCOMPARE(control<QLabel>(window, "Label_Datum")->text(), QStringLiteral("XX.XX.XXXX"));
+        QCOMPARE(namedChild<QLabel>(window, "Label_Datum")->text(), QStringLiteral("XX.XX.XXXX"));
     }
     void relocationStoresAnUnchangedFolderWithoutAQuestion_data() {
         QTest::addColumn<QString>("suffix");
@@ -218,7 +213,7 @@ private slots:
         TForm_DatenDir window(app.context);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Solvendix - Datenverzeichnis"));
-        QCOMPARE(control<QLineEdit>(window, "Edit_Dir")->text(), QString::fromStdString(data));
+        QCOMPARE(namedChild<QLineEdit>(window, "Edit_Dir")->text(), QString::fromStdString(data));
         typeFolder(window, data + suffix.toStdString());
         clickOk(window);
         QVERIFY(app.platform.messages().empty());
@@ -382,21 +377,21 @@ private slots:
         window.show();
         const QString picked = QString::fromStdString(app.folder.file("gewählt"));
         app.platform.queueFolder(picked);
-        QTest::mouseClick(control<QPushButton>(window, "BitBtn_Auswahl"), Qt::LeftButton);
-        QCOMPARE(control<QLineEdit>(window, "Edit_Dir")->text(), picked);
-        QTest::mouseClick(control<QPushButton>(window, "BitBtn_Auswahl"), Qt::LeftButton);  // cancelled
-        QCOMPARE(control<QLineEdit>(window, "Edit_Dir")->text(), picked);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtn_Auswahl"), Qt::LeftButton);
+        QCOMPARE(namedChild<QLineEdit>(window, "Edit_Dir")->text(), picked);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtn_Auswahl"), Qt::LeftButton);  // cancelled
+        QCOMPARE(namedChild<QLineEdit>(window, "Edit_Dir")->text(), picked);
         const auto& requests = app.platform.folderRequests();
         QCOMPARE(requests.size(), std::size_t{2});
         QCOMPARE(requests[0].title, QStringLiteral("Datenverzeichnis auswählen"));
         QCOMPARE(requests[0].preselected, QString::fromStdString(oldFolder));
         QCOMPARE(requests[1].preselected, QString());  // the picked folder does not exist
 
-        QTest::mouseClick(control<QPushButton>(window, "BitBtn_Hinweis"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtn_Hinweis"), Qt::LeftButton);
         QCOMPARE(app.platform.lastMessage().kind, MessageKind::Information);
         QVERIFY(app.platform.lastMessage().text.startsWith(
             QStringLiteral("Achten Sie beim Wechseln des Verzeichnisses in einer\rNetzwerkumgebung")));
-        QTest::mouseClick(control<QPushButton>(window, "BitBtnCancel"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtnCancel"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QCOMPARE(storedDataFolder(app), oldFolder);
     }
@@ -406,11 +401,11 @@ private slots:
         TForm_alte_Daten window(app.context);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Solvendix - alte Daten löschen"));
-        auto* date = control<DateField>(window, "DTP_Datum");
+        auto* date = namedChild<DateField>(window, "DTP_Datum");
         QCOMPARE(date->date(), QDate(2023, 12, 13));
         QCOMPARE(window.focusWidget(), static_cast<QWidget*>(date));
         app.platform.queueAnswer(MessageAnswer::Yes);
-        QTest::mouseClick(control<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
 
         QCOMPARE(app.platform.messageTexts(), (QStringList{kPurgeWarningText, QStringLiteral("Vorgang abgeschlossen!")}));
         QCOMPARE(app.platform.messages()[0].kind, MessageKind::Warning);
@@ -431,9 +426,9 @@ private slots:
         writeRoomCosts(app);
         TForm_alte_Daten window(app.context);
         window.show();
-        auto* date = control<DateField>(window, "DTP_Datum");
+        auto* date = namedChild<DateField>(window, "DTP_Datum");
         typeOver(date, typed);
-        QTest::mouseClick(control<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
         QCOMPARE(app.platform.messageTexts(), QStringList{"Das Datum muss mindestens 6 Monate zurück liegen!"});
         QCOMPARE(app.platform.lastMessage().kind, MessageKind::Error);
         QVERIFY(window.isVisible());
@@ -447,7 +442,7 @@ private slots:
         typeOver(date, QStringLiteral("14.12.2023"));
         QCOMPARE(date->date(), QDate(2023, 12, 14));
         app.platform.queueAnswer(MessageAnswer::Yes);
-        QTest::mouseClick(control<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
         QCOMPARE(app.platform.lastMessage().text, QStringLiteral("Vorgang abgeschlossen!"));
         QVERIFY(roomCosts(app).isEmpty());
         QCOMPARE(openingBalance(app), 200.0f);
@@ -459,7 +454,7 @@ private slots:
         TForm_alte_Daten window(app.context);
         window.show();
         app.platform.queueAnswer(MessageAnswer::No);
-        QTest::mouseClick(control<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtn_loschen"), Qt::LeftButton);
         QCOMPARE(app.platform.messageTexts(), QStringList{kPurgeWarningText});
         QVERIFY(!window.isVisible());
         QCOMPARE(roomCosts(app), (QStringList{"Miete Dezember", "Miete Januar"}));
@@ -470,7 +465,7 @@ private slots:
         TForm_alte_Daten second(withoutBalance.context);
         second.show();
         withoutBalance.platform.queueAnswer(MessageAnswer::Yes);
-        QTest::mouseClick(control<QPushButton>(second, "BitBtn_loschen"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(second, "BitBtn_loschen"), Qt::LeftButton);
         QCOMPARE(withoutBalance.platform.lastMessage().kind, MessageKind::Error);
         QVERIFY(withoutBalance.platform.lastMessage().text.contains(QStringLiteral("Knt_Stand.dat")));
         QVERIFY(withoutBalance.platform.lastMessage().text.contains(QStringLiteral("Es wurde keine Datei geändert.")));

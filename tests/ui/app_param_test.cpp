@@ -8,28 +8,23 @@
 
 #include "store/settings.h"
 #include "ui/app/form_param.h"
+#include "ui/support/named_child.h"
 #include "ui/support/test_app.h"
 
 using namespace solvendix;
 using namespace solvendix::ui;
+using solvendix::ui::testing::namedChild;
 using solvendix::ui::testing::TestApp;
 
 namespace {
 
-template <class T>
-T* control(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
-}
-
 void retype(QWidget& window, const char* field, const QString& text) {
-    auto* edit = control<QLineEdit>(window, field);
+    auto* edit = namedChild<QLineEdit>(window, field);
     edit->clear();
     QTest::keyClicks(edit, text);
 }
 
-void clickOk(QWidget& window) { QTest::mouseClick(control<QPushButton>(window, "BitBtnOK"), Qt::LeftButton); }
+void clickOk(QWidget& window) { QTest::mouseClick(namedChild<QPushButton>(window, "BitBtnOK"), Qt::LeftButton); }
 
 }  // namespace
 
@@ -44,18 +39,18 @@ private slots:
         window.show();
 
         QCOMPARE(window.windowTitle(), QStringLiteral("Solvendix - Parameter"));
-        QCOMPARE(control<QComboBox>(window, "ComboBox_Wo")->currentText(), QStringLiteral("Montag"));
-        QCOMPARE(control<QComboBox>(window, "ComboBox_Land")->currentText(), QStringLiteral("Baden-Württemberg"));
-        QCOMPARE(control<QComboBox>(window, "ComboBox_Land")->count(), 16);
+        QCOMPARE(namedChild<QComboBox>(window, "ComboBox_Wo")->currentText(), QStringLiteral("Montag"));
+        QCOMPARE(namedChild<QComboBox>(window, "ComboBox_Land")->currentText(), QStringLiteral("Baden-Württemberg"));
+        QCOMPARE(namedChild<QComboBox>(window, "ComboBox_Land")->count(), 16);
         for (const char* field : {"Edit_Dispo", "Edit_MwSt1", "Edit_MwSt2"})
-            QCOMPARE(control<QLineEdit>(window, field)->text(), QStringLiteral("0,00"));
-        QVERIFY(control<QRadioButton>(window, "RadioButton_monatlich")->isChecked());
-        QVERIFY(!control<QRadioButton>(window, "RadioButton_jaehrlich")->isEnabled());
-        auto* extension = control<QCheckBox>(window, "CheckBox_Dauerfrist");
+            QCOMPARE(namedChild<QLineEdit>(window, field)->text(), QStringLiteral("0,00"));
+        QVERIFY(namedChild<QRadioButton>(window, "RadioButton_monatlich")->isChecked());
+        QVERIFY(!namedChild<QRadioButton>(window, "RadioButton_jaehrlich")->isEnabled());
+        auto* extension = namedChild<QCheckBox>(window, "CheckBox_Dauerfrist");
         QVERIFY(extension->isChecked());
         QVERIFY(extension->isEnabled());
-        QVERIFY(control<QRadioButton>(window, "RadioButton_Bilanz")->isChecked());
-        QVERIFY(control<QCheckBox>(window, "CheckBox_Druck")->isChecked());
+        QVERIFY(namedChild<QRadioButton>(window, "RadioButton_Bilanz")->isChecked());
+        QVERIFY(namedChild<QCheckBox>(window, "CheckBox_Druck")->isChecked());
     }
 
     void okStoresTheFormattedTextsCutToTheirFields_data() {
@@ -82,10 +77,10 @@ private slots:
         retype(window, "Edit_Dispo", dispo);
         retype(window, "Edit_MwSt1", regular);
         retype(window, "Edit_MwSt2", reduced);
-        control<QComboBox>(window, "ComboBox_Land")->setCurrentIndex(12);
-        control<QComboBox>(window, "ComboBox_Wo")->setCurrentIndex(0);
-        control<QRadioButton>(window, "RadioButton_EUeR")->setChecked(true);
-        control<QCheckBox>(window, "CheckBox_Druck")->setChecked(false);
+        namedChild<QComboBox>(window, "ComboBox_Land")->setCurrentIndex(12);
+        namedChild<QComboBox>(window, "ComboBox_Wo")->setCurrentIndex(0);
+        namedChild<QRadioButton>(window, "RadioButton_EUeR")->setChecked(true);
+        namedChild<QCheckBox>(window, "CheckBox_Druck")->setChecked(false);
         clickOk(window);
 
         QVERIFY(app.platform.messages().empty());
@@ -107,8 +102,8 @@ private slots:
         QVERIFY(Ini_File_erstellen(app.context.programFolder));
         TForm_Param window(app.context);
         window.show();
-        auto* extension = control<QCheckBox>(window, "CheckBox_Dauerfrist");
-        QTest::mouseClick(control<QRadioButton>(window, "RadioButton_Quartal"), Qt::LeftButton);
+        auto* extension = namedChild<QCheckBox>(window, "CheckBox_Dauerfrist");
+        QTest::mouseClick(namedChild<QRadioButton>(window, "RadioButton_Quartal"), Qt::LeftButton);
         QVERIFY(!extension->isEnabled());
         QVERIFY(extension->isChecked());
         clickOk(window);
@@ -121,7 +116,7 @@ private slots:
         window.show();  // opened again
         QVERIFY(!extension->isEnabled());
         QVERIFY(extension->isChecked());
-        QTest::mouseClick(control<QRadioButton>(window, "RadioButton_monatlich"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QRadioButton>(window, "RadioButton_monatlich"), Qt::LeftButton);
         QVERIFY(extension->isEnabled());
     }
 
@@ -144,7 +139,7 @@ private slots:
         const Bytes before = app.folder.read("Solvendix.ini");
         TForm_Param window(app.context);
         window.show();
-        control<QComboBox>(window, "ComboBox_Land")->setCurrentIndex(3);
+        namedChild<QComboBox>(window, "ComboBox_Land")->setCurrentIndex(3);
         retype(window, field.constData(), typed);
         clickOk(window);
 
@@ -160,7 +155,7 @@ private slots:
         TForm_Param window(app.context);
         window.show();
         retype(window, "Edit_MwSt1", QStringLiteral("1a9.5,-"));
-        QCOMPARE(control<QLineEdit>(window, "Edit_MwSt1")->text(), QStringLiteral("19,5"));
+        QCOMPARE(namedChild<QLineEdit>(window, "Edit_MwSt1")->text(), QStringLiteral("19,5"));
     }
 
     void cancelWritesNothing() {
@@ -170,7 +165,7 @@ private slots:
         TForm_Param window(app.context);
         window.show();
         retype(window, "Edit_MwSt1", QStringLiteral("19"));
-        QTest::mouseClick(control<QPushButton>(window, "BitBtnCancel"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, "BitBtnCancel"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QVERIFY(app.folder.read("Solvendix.ini") == before);
     }

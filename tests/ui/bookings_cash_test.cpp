@@ -18,6 +18,7 @@
 #include "ui/app/window_registry.h"
 #include "ui/bookings/kasse_a_bestand_window.h"
 #include "ui/bookings/kasse_window.h"
+#include "ui/support/named_child.h"
 #include "ui/support/another_workstation.h"
 #include "ui/support/modal_window.h"
 #include "ui/support/test_app.h"
@@ -50,9 +51,7 @@ struct CashFixture {
 
     template <class T>
     T* child(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return solvendix::ui::testing::namedChild<T>(*window, name);
     }
     StringGrid* grid() const { return child<StringGrid>("StringGrid_Kasse"); }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }

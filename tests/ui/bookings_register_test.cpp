@@ -24,6 +24,7 @@
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
 #include "ui/bookings/register_window.h"
+#include "ui/support/named_child.h"
 #include "ui/support/another_workstation.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
@@ -59,9 +60,7 @@ struct RegisterFixture {
 
     template <class T>
     T* child(std::string_view name) const {
-        T* found = window->findChild<T*>(qt(name));
-        if (!found) qFatal("no child %s", std::string(name).c_str());
-        return found;
+        return solvendix::ui::testing::namedChild<T>(*window, qt(name));
     }
     StringGrid* grid() const { return child<StringGrid>(member.gridName); }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }

@@ -20,6 +20,7 @@
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
 #include "ui/bookings/steuern_window.h"
+#include "ui/support/named_child.h"
 #include "ui/support/another_workstation.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
@@ -77,9 +78,7 @@ struct TaxesFixture {
 
     template <class T>
     T* child(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return solvendix::ui::testing::namedChild<T>(*window, name);
     }
     StringGrid* grid() const { return child<StringGrid>("StringGrid_bSt"); }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }

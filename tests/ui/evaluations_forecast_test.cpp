@@ -20,6 +20,7 @@
 #include "ui/app/window_registry.h"
 #include "ui/evaluations/forecast_chart.h"
 #include "ui/evaluations/liqui_window.h"
+#include "ui/support/named_child.h"
 #include "ui/support/modal_window.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
@@ -58,9 +59,7 @@ struct ForecastFixture {
     }
     template <class T>
     T* child(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return solvendix::ui::testing::namedChild<T>(*window, name);
     }
     StringGrid* grid() const { return child<StringGrid>("StringGrid_Anzeige"); }
     QStringList row(int r) const {

@@ -23,6 +23,7 @@
 #include "ui/invoices/invoice_rules_window.h"
 #include "ui/invoices/invoice_window.h"
 #include "ui/invoices/overdue_window.h"
+#include "ui/support/named_child.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
 #include "ui/widgets/date_field.h"
@@ -94,9 +95,7 @@ struct InvoiceFixture {
 
     template <class T>
     T* child(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return solvendix::ui::testing::namedChild<T>(*window, name);
     }
     StringGrid* grid() const { return child<StringGrid>("StringGrid_Rech"); }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }

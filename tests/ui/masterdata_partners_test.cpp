@@ -15,6 +15,7 @@
 #include "store/record_store.h"
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
+#include "ui/support/named_child.h"
 #include "ui/support/another_workstation.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
@@ -73,9 +74,7 @@ struct PartnerFixture {
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     template <class T>
     T* child(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return solvendix::ui::testing::namedChild<T>(*window, name);
     }
     void showActive() {
         window->show();

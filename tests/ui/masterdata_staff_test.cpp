@@ -20,6 +20,7 @@
 #include "ui/app/window_registry.h"
 #include "ui/masterdata/gehalt_window.h"
 #include "ui/masterdata/personal_window.h"
+#include "ui/support/named_child.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
 #include "ui/widgets/date_field.h"
@@ -66,9 +67,7 @@ struct Fixture {
     }
     template <class T>
     T* child(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return solvendix::ui::testing::namedChild<T>(*window, name);
     }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     QLineEdit* edit(const char* name) const { return child<QLineEdit>(name); }
