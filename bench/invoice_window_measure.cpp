@@ -19,7 +19,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "bookings/invoice_book.h"
@@ -31,6 +30,7 @@
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
 #include "ui/widgets/string_grid.h"
+#include "invoice_data_generator.h"
 #include "unattended_platform.h"
 
 namespace {
@@ -60,26 +60,6 @@ double seconds(const std::function<void()>& action) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-Bytes invoices(double today, unsigned seed) {
-    const char* statuses[] = {"bezahlt", "offen", "voraussichtlich"};
-    std::mt19937 random(seed);
-    std::vector<TRechnungRec> records(kInvoices);
-    for (std::size_t i = 0; i < kInvoices; ++i) {
-        TRechnungRec& r = records[i];
-        r.Datum = today - 1000 + static_cast<double>(random() % 1400) + 0.941049;
-        r.Firma = "Kunde " + std::to_string(random() % 3000);
-        r.Netto = static_cast<double>(random() % 1000000) / 100.0;
-        r.MwStSatz = 19;
-        r.Skonto = static_cast<std::uint8_t>(random() % 3);
-        r.Brutto = invoiceGross(r.Netto, r.MwStSatz, r.Skonto);
-        r.Zahlungsziel = r.Datum + 30;
-        r.Status = statuses[random() % 3];
-        r.Zahlungsdatum = r.Zahlungsziel;
-    }
-    renumber(records);
-    return encodeRecords(records);
-}
-
 bool line(const char* what, double value, double goal, const char* unit) {
     const bool met = value <= goal;
     std::printf("  %-40s %8.3f %s (Ziel %.2f %s) %s\n", what, value, unit, goal, unit, met ? "ok" : "VERFEHLT");
@@ -102,8 +82,8 @@ int main(int argc, char** argv) {
         std::ofstream(data + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                            static_cast<std::streamsize>(bytes.size()));
     };
-    write("Rechnung.dat", invoices(today, 1));
-    write("Lieferung.dat", invoices(today, 2));
+    write("Rechnung.dat", bench::randomInvoices(kInvoices, today, 1));
+    write("Lieferung.dat", bench::randomInvoices(kInvoices, today, 2));
     std::vector<TKundeRec> customers(2);
     customers[0].Firma = "Kunde 17";
     customers[1].Firma = "Muster GmbH";

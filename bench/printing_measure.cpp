@@ -14,7 +14,6 @@
 #include <QFile>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "bookings/cash_book.h"
@@ -27,6 +26,7 @@
 #include "store/record_store.h"
 #include "ui/printing/page_painter.h"
 #include "ui/widgets/record_grid_model.h"
+#include "invoice_data_generator.h"
 
 namespace {
 
@@ -44,24 +44,9 @@ double seconds(const std::function<void()>& action) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-Bytes invoices(std::size_t count, double today) {
-    const char* statuses[] = {"bezahlt", "offen", "voraussichtlich"};
-    std::mt19937 random(7);
-    std::vector<TRechnungRec> records(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        TRechnungRec& r = records[i];
-        r.Datum = today - 1000 + static_cast<double>(random() % 1400) + 0.941049;
-        r.Firma = "Kunde " + std::to_string(random() % 3000) + " GmbH & Co. KG";
-        r.Netto = static_cast<double>(random() % 1000000) / 100.0;
-        r.MwStSatz = 19;
-        r.Skonto = static_cast<std::uint8_t>(random() % 3);
-        r.Brutto = invoiceGross(r.Netto, r.MwStSatz, r.Skonto);
-        r.Zahlungsziel = r.Datum + 30;
-        r.Status = statuses[random() % 3];
-        r.Zahlungsdatum = r.Zahlungsziel;
-    }
-    renumber(records);
-    return encodeRecords(records);
+// Names as long as a firm's full name, so the printed column is filled.
+Bytes longNamedInvoices(std::size_t count, double today) {
+    return bench::randomInvoices(count, today, 7, " GmbH & Co. KG");
 }
 
 // The grid model as the customer invoice window builds it.
@@ -129,7 +114,7 @@ int main(int argc, char** argv) {
     const QString folder = keep.isEmpty() ? QDir::tempPath() : keep;
     const double today = dayNumberOf(2024, 6, 14);
 
-    const auto model = invoiceGrid(invoices(kInvoices, today));
+    const auto model = invoiceGrid(longNamedInvoices(kInvoices, today));
     printing::PrintedDocument document;
     const double pages = seconds([&] { document = listOf(*model, today); });
     const QString fullList = folder + QStringLiteral("/Kunden-Rechnungen-65000.pdf");
@@ -144,7 +129,7 @@ int main(int argc, char** argv) {
     if (keep.isEmpty()) QFile::remove(fullList);
 
     if (!keep.isEmpty()) {
-        const auto shortModel = invoiceGrid(invoices(30, today));
+        const auto shortModel = invoiceGrid(longNamedInvoices(30, today));
         (void)writePdfFile(keep + QStringLiteral("/Kunden-Rechnungen.pdf"), listOf(*shortModel, today));
         const auto records = cashBook(today);
         const CivilDate month = civilDateOf(today - 20);
