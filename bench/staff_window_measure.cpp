@@ -129,10 +129,11 @@ int main(int argc, char** argv) {
         save->click();
         worstUnpainted = std::max(worstUnpainted, timer.nsecsElapsed() / 1e9);
     }
-    std::printf("staff window, %d employees, %d periods:\n", kEmployees, kPeriods);
-    std::printf("  show an employee   %.3f s (goal %.2f s)\n", worstShow, kGoal);
-    std::printf("  save a new period  %.3f s (goal %.2f s, painted panel closing included)\n", worstSave, kGoal);
-    std::printf("  save a new period  %.3f s without painting the panel steps\n", worstUnpainted);
+    std::printf("TForm_Personal mit %d Mitarbeitern, %d Gehaltszeiträumen:\n", kEmployees, kPeriods);
+    std::printf("  Mitarbeiter anzeigen                 %.3f s (Ziel %.2f s)\n", worstShow, kGoal);
+    std::printf("  neuen Zeitraum speichern             %.3f s (Ziel %.2f s, mit gezeichnetem Schließen des Panels)\n",
+                worstSave, kGoal);
+    std::printf("  neuen Zeitraum speichern, ohne Zeichnen %.3f s\n", worstUnpainted);
     std::filesystem::remove_all(folder);
     return worstShow <= kGoal && worstSave <= kGoal ? 0 : 1;
 }
