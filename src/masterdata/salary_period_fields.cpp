@@ -3,6 +3,7 @@
 #include "bookings/register_amounts.h"
 #include "core/amount.h"
 #include "core/record_codec.h"
+#include "masterdata/salary_derivations.h"
 
 namespace solvendix {
 
@@ -68,6 +69,17 @@ Expected<TGehaltRec> periodFromTexts(const PeriodTexts& texts) {
     if (const auto found = texts.find(kPaymentTextName); found != texts.end())
         period.ZA_Text = cutToField(found->second, kPaymentTextLength);
     return period;
+}
+
+Expected<TGehaltRec> periodToSave(const PeriodTexts& texts, std::uint16_t personNumber, double from, double to) {
+    auto period = periodFromTexts(texts);
+    if (!period) return period.error();
+    period->P_Nr = personNumber;
+    period->Gueltig_von = from;
+    period->Gueltig_bis = to;
+    const TGehaltRec record = withDerivedValues(*period);
+    if (!fitsAmountDisplay(record.Kosten_AG)) return Error{std::string(kEmployerCostTooLargeMessage)};
+    return record;
 }
 
 PeriodTexts textsOfPeriod(const TGehaltRec& period) {

@@ -5,6 +5,7 @@
 // rule about the fields (lengths, messages naming a field) is stated here once.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,6 +43,16 @@ using PeriodTexts = std::map<std::string, std::string, std::less<>>;
 // German message naming the field. The payment text is cut to 20 characters.
 // Dates, P_Nr and the three derived values are left to the caller.
 Expected<TGehaltRec> periodFromTexts(const PeriodTexts& texts);
+
+inline constexpr std::string_view kEmployerCostTooLargeMessage =
+    "Die monatlichen Kosten des Arbeitgebers sind zu groß, um gespeichert zu werden.\r"
+    "Bitte prüfen Sie die Beträge und den Umsatzsteuer-Satz.";
+
+// The period a save stores: the amounts from the field texts (as
+// periodFromTexts), the employee's number, the dates as given and the three
+// derived values. Refused like periodFromTexts, and with
+// kEmployerCostTooLargeMessage when "mon. Kosten AG" cannot be shown.
+Expected<TGehaltRec> periodToSave(const PeriodTexts& texts, std::uint16_t personNumber, double from, double to);
 
 // The texts a stored period shows: every amount in "#0.00", the payment text as stored.
 PeriodTexts textsOfPeriod(const TGehaltRec& period);

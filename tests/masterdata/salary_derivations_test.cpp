@@ -184,5 +184,39 @@ TEST(SalaryPeriodFields, TextsToPeriod) {
     EXPECT_EQ(textsOfPeriod(*period).at("Edit_Gehalt"), "3000,50");
 }
 
+TEST(SalaryPeriodFields, PeriodToSave) {
+    const double from = periodStart(1, 2007);
+    const double to = periodEnd(12, 2007);
+    const auto saved = periodToSave({{"Edit_Gehalt", "3000"}, {"Edit_KV_AG", "190"}, {"Edit_Sachbez", "119"},
+                                     {"ComboBox_USt", "19"}},
+                                    7, from, to);
+    ASSERT_TRUE(saved.hasValue()) << saved.error().message;
+    EXPECT_EQ(saved->P_Nr, 7);
+    EXPECT_EQ(saved->Gueltig_von, from);
+    EXPECT_EQ(saved->Gueltig_bis, to);
+    EXPECT_EQ(saved->SozVers_AG, 190.0f);
+    EXPECT_EQ(saved->Kosten_AG, 3000.0f - 119 + 190 + 19);
+
+    struct Refused {
+        const char* what;
+        PeriodTexts texts;
+        std::string message;
+    };
+    const std::vector<Refused> cases = {
+        {"a field that is not a number", {{"Edit_Gehalt", ","}}, "\"mtl. Bruttolohn:\""},
+        {"fields that fit alone but not as the employer's cost",
+         {{"Edit_Gehalt", "9000000000000"}, {"Edit_U_Geld", "9000000000000"}},
+         std::string(kEmployerCostTooLargeMessage)},
+        {"a VAT rate that divides the benefit in kind by zero",
+         {{"Edit_Sachbez", "100"}, {"ComboBox_USt", "-100"}},
+         std::string(kEmployerCostTooLargeMessage)},
+    };
+    for (const Refused& c : cases) {
+        const auto refused = periodToSave(c.texts, 7, from, to);
+        ASSERT_FALSE(refused.hasValue()) << c.what;
+        EXPECT_NE(refused.error().message.find(c.message), std::string::npos) << c.what << ": " << refused.error().message;
+    }
+}
+
 }  // namespace
 }  // namespace solvendix

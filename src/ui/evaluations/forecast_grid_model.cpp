@@ -1,19 +1,9 @@
 #include "ui/evaluations/forecast_grid_model.h"
 
 #include <QColor>
-#include <QStringList>
 
 namespace solvendix::ui {
 namespace {
-
-QStringList titles() {
-    QStringList titles;
-    for (int c = 0; c < kForecastColumns; ++c) {
-        const std::string_view title = forecastColumnTitle(static_cast<ForecastColumn>(c));
-        titles << QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
-    return titles;
-}
 
 bool isMoney(int column) {
     const auto c = static_cast<ForecastColumn>(column);
@@ -22,7 +12,7 @@ bool isMoney(int column) {
 
 }  // namespace
 
-ForecastGridModel::ForecastGridModel(QObject* parent) : GridModel(titles(), parent) {
+ForecastGridModel::ForecastGridModel(const QStringList& titles, QObject* parent) : GridModel(titles, parent) {
     for (int c = 0; c < kForecastColumns; ++c) {
         const auto column = static_cast<ForecastColumn>(c);
         setColumnAlignment(c, isMoney(c) ? Qt::AlignRight : column == ForecastColumn::Text ? Qt::AlignLeft : Qt::AlignHCenter);

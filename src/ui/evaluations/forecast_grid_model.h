@@ -2,6 +2,8 @@
 // The forecast grid's model: the rows of one build, formatted when shown;
 // negative amounts and balances are drawn in red.
 
+#include <QStringList>
+
 #include "evaluations/forecast.h"
 #include "ui/widgets/grid_model.h"
 
@@ -11,7 +13,8 @@ class ForecastGridModel final : public GridModel {
     Q_OBJECT
 
 public:
-    explicit ForecastGridModel(QObject* parent = nullptr);
+    // `titles`: one per ForecastColumn, as the grid shows them.
+    ForecastGridModel(const QStringList& titles, QObject* parent = nullptr);
 
     // Shows a new build (the view is reset: every row may have changed).
     void setForecast(Forecast forecast);

@@ -33,11 +33,14 @@ constexpr int kGridWidth = 869;
 constexpr int kHeaderHeight = 40;
 constexpr int kColumnWidths[kForecastColumns] = {85, 30, 230, 65, 75, 85, 85, 85, 85};
 
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The titles break where the stored title has a '\r'.
 std::vector<GridColumn> gridColumns() {
     std::vector<GridColumn> columns;
     for (int c = 0; c < kForecastColumns; ++c) {
         const std::string_view title = forecastColumnTitle(static_cast<ForecastColumn>(c));
-        columns.push_back({QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())), kColumnWidths[c]});
+        columns.push_back({qtext(title).replace(QLatin1Char('\r'), QLatin1Char('\n')), kColumnWidths[c]});
     }
     return columns;
 }
@@ -53,8 +56,6 @@ public:
         GridCellDelegate::paint(painter, cell, index);
     }
 };
-
-QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -72,9 +73,10 @@ void TForm_Liqui::buildWindow() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(headingRow(this, QStringLiteral("Liquiditäts-Vorschau"), {}, context_.platform, {}));
 
-    grid_ = new StringGrid(gridColumns(), this);
+    const std::vector<GridColumn> columns = gridColumns();
+    grid_ = new StringGrid(columns, this);
     grid_->setObjectName(QStringLiteral("StringGrid_Anzeige"));
-    model_ = new ForecastGridModel(this);
+    model_ = new ForecastGridModel(columnTitles(columns), this);
     grid_->setGridModel(model_);
     grid_->setItemDelegate(new ForecastCellDelegate(grid_));
     grid_->setFixedWidth(kGridWidth);

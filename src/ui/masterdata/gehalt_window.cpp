@@ -20,6 +20,7 @@
 #include "ui/platform/help_key.h"
 #include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/date_field.h"
+#include "ui/widgets/heading_label.h"
 
 namespace solvendix::ui {
 namespace {
@@ -78,12 +79,8 @@ TForm_Gehalt::TForm_Gehalt(const AppContext& context, QWidget* parent) : QDialog
     setWindowTitle(QStringLiteral("Solvendix - Gehaltszahlungen"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral(" Netto-Gehaltszahlungen an Mitarbeiter"), this);
+    QLabel* heading = headingLabel(QStringLiteral(" Netto-Gehaltszahlungen an Mitarbeiter"), this);
     heading->setObjectName(QStringLiteral("Label_Ueberschrift"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    heading->setFont(bold);
     layout->addWidget(heading);
 
     auto* body = new QHBoxLayout;
@@ -130,21 +127,32 @@ void TForm_Gehalt::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormActivate();
 }
 
-int TForm_Gehalt::exec() {
+Expected<SalaryDates> TForm_Gehalt::openingDates() const {
     auto settings = readSettings(context_.programFolder);
-    Expected<TIniRec> ready = settings;
-    if (settings)
-        if (auto created = SalaryDates(dataFolderOf(*settings)).ensureFile(); !created) ready = created.error();
-    return mayOpen(*this, context_.platform, ready) ? QDialog::exec() : QDialog::Rejected;
+    if (!settings) return settings.error();
+    SalaryDates dates(dataFolderOf(*settings));
+    if (auto created = dates.ensureFile(); !created) return created.error();
+    return dates;
+}
+
+int TForm_Gehalt::exec() {
+    auto dates = openingDates();
+    if (!mayOpen(*this, context_.platform, dates)) return QDialog::Rejected;
+    openedWith_ = std::move(*dates);
+    return QDialog::exec();
 }
 
 void TForm_Gehalt::FormActivate() {
     add_->setText(QStringLiteral("Zahlungstermin\nhinzufügen"));
     erase_->setText(QStringLiteral("Zahlungstermin\nlöschen"));
     sum_->setText(kZeroSum);
-    if (auto dates = salaryDates())
-        if (auto created = dates->ensureFile(); !created) showError(created.error().message);
-    Termine_anz();
+    // Opened by exec(): the file it made sure of.
+    Expected<SalaryDates> dates = openedWith_ ? Expected<SalaryDates>(std::move(*openedWith_)) : openingDates();
+    openedWith_.reset();
+    std::optional<SalaryDates> file;
+    if (dates) file = std::move(*dates);
+    else showError(dates.error().message);
+    Termine_anz(file);
 }
 
 void TForm_Gehalt::showDates(std::vector<double> dates) {
@@ -157,9 +165,9 @@ void TForm_Gehalt::showDates(std::vector<double> dates) {
     erase_->setEnabled(!dates_.empty());
 }
 
-void TForm_Gehalt::Termine_anz() {
+void TForm_Gehalt::Termine_anz(const std::optional<SalaryDates>& file) {
     std::vector<double> dates;
-    if (auto file = salaryDates()) {
+    if (file) {
         const HourglassCursor hourglass;
         auto read = file->read(context_.platform.fileWait());
         if (read) dates = std::move(*read);
@@ -178,7 +186,7 @@ void TForm_Gehalt::BitBtn_addClick() {
     auto added = file->add(calendar_->chosenDate(), context_.platform.fileWait());
     if (!added) {
         showError(added.error().message);
-        return Termine_anz();
+        return Termine_anz(file);
     }
     showDates(std::move(added->dates));
 }
@@ -199,7 +207,7 @@ void TForm_Gehalt::BitBtn_eraseClick() {
                               context_.platform.fileWait());
     if (!erased) {
         showError(erased.error().message);
-        return Termine_anz();
+        return Termine_anz(file);
     }
     if (erased->changedElsewhere) showError(changedElsewhereMessage(file->path()));
     showDates(std::move(erased->dates));
@@ -208,12 +216,12 @@ void TForm_Gehalt::BitBtn_eraseClick() {
 void TForm_Gehalt::ListBox_TermineClick() {
     const int row = list_->currentRow();
     if (row < 0) return;
-    const auto day = parseDate(list_->item(row)->text().toStdString());
-    if (!day) return;
+    if (row >= static_cast<int>(dates_.size())) return;
+    const int day = wholeDay(dates_[static_cast<std::size_t>(row)]);
     auto folder = VZ_lesen(context_.programFolder);
     if (!folder) return showError(folder.error().message);
     const HourglassCursor hourglass;
-    auto sum = netPayOfAllPeriodsOn(*folder, *day, context_.platform.fileWait());
+    auto sum = netPayOfAllPeriodsOn(*folder, day, context_.platform.fileWait());
     if (!sum) return showError(sum.error().message);
     if (*sum) sum_->setText(QString::fromStdString(formatAmount(**sum)) + QStringLiteral(" Euro"));
 }

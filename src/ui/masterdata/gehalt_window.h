@@ -3,6 +3,7 @@
 // chosen date, and TForm_Gehalt_Kal, the calendar that picks a new date.
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 #include "masterdata/salary_dates.h"
@@ -44,8 +45,8 @@ public:
 
     int exec() override;
     void FormActivate();
-    // Shows the dates of the file.
-    void Termine_anz();
+    // Shows the dates of the file; without it (the data folder could not be had) none.
+    void Termine_anz(const std::optional<SalaryDates>& file);
     void BitBtn_addClick();
     void BitBtn_eraseClick();
     // Shows the net pay due on the selected date.
@@ -56,10 +57,13 @@ protected:
 
 private:
     void showDates(std::vector<double> dates);
+    // The dates file, made sure of, or why the window cannot be used.
+    Expected<SalaryDates> openingDates() const;
     std::optional<SalaryDates> salaryDates();
     void showError(const std::string& message);
 
     const AppContext& context_;
+    std::optional<SalaryDates> openedWith_;  // from exec() to the activation it leads to
     std::vector<double> dates_;
     QListWidget* list_ = nullptr;
     QLabel* sum_ = nullptr;

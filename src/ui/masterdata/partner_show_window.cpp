@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "bookings/booking_texts.h"
+#include "core/record_codec.h"
 #include "store/settings.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/bookings/window_opening.h"
@@ -84,31 +85,36 @@ void PartnerShowWindow::FormActivate() {
     fields_->setReadOnly(true);
     saveButton_->hide();
     changeButton_->show();
-    position_ = 0;
-    shown_.clear();
+    page_ = {};
     showNext();
     if (file_.focusesCloseOnOpening) closeButton_->setFocus(Qt::OtherFocusReason);
 }
 
 bool PartnerShowWindow::changing() const { return saveButton_->isVisibleTo(this); }
 
-void PartnerShowWindow::setActionsEnabled(bool enabled) {
-    for (QPushButton* button : {changeButton_, eraseButton_, nextButton_, backButton_}) button->setEnabled(enabled);
+bool PartnerShowWindow::showsRecord() const { return !page_.shown.empty(); }
+
+void PartnerShowWindow::setPagingButtons() {
+    for (QPushButton* button : {changeButton_, eraseButton_}) button->setEnabled(showsRecord());
+    nextButton_->setEnabled(showsRecord() && page_.hasNext());
+    backButton_->setEnabled(showsRecord() && page_.hasPrevious());
 }
 
-void PartnerShowWindow::showNext() { showRecord(position_ + 1); }
+void PartnerShowWindow::showNext() { showRecord(page_.number + 1); }
 
 void PartnerShowWindow::showNothing(MessageKind kind, std::string_view message) {
-    position_ = 0;
-    shown_.clear();
+    page_ = {};
     fields_->clear();
-    setActionsEnabled(false);
+    setPagingButtons();
     context_.platform.showMessage(this, kind, qt(message));
 }
 
 void PartnerShowWindow::showRecord(std::size_t number) {
     auto partners = book();
-    if (!partners) return setActionsEnabled(false);
+    if (!partners) {
+        for (QPushButton* button : {changeButton_, eraseButton_, nextButton_, backButton_}) button->setEnabled(false);
+        return;
+    }
     auto page = partners->page(number, context_.platform.fileWait());
     if (!page) return showError(page.error().message);  // the record shown before stays
     switch (page->state) {
@@ -119,12 +125,9 @@ void PartnerShowWindow::showRecord(std::size_t number) {
         case PartnerFileState::Shown:
             break;
     }
-    position_ = page->number;
-    shown_ = std::move(page->shown);
-    setActionsEnabled(true);
-    nextButton_->setEnabled(page->hasNext());
-    backButton_->setEnabled(page->hasPrevious());
-    fields_->setTexts(partnerTexts(decodeRecord<TKundeRec>(shown_)));
+    page_ = std::move(*page);
+    setPagingButtons();
+    fields_->setTexts(partnerTexts(page_.record()));
 }
 
 void PartnerShowWindow::BitBtn_nextClick() {
@@ -134,15 +137,12 @@ void PartnerShowWindow::BitBtn_nextClick() {
 
 void PartnerShowWindow::BitBtn_backClick() {
     if (changing() || !backButton_->isEnabled()) return;
-    showRecord(position_ > 1 ? position_ - 1 : 1);
+    showRecord(page_.number > 1 ? page_.number - 1 : 1);
 }
 
 void PartnerShowWindow::BitBtn_changeClick() {
-    if (changing() || shown_.empty()) return;
+    if (changing() || !showsRecord()) return;
     changeButton_->hide();
-    eraseWasEnabled_ = eraseButton_->isEnabled();
-    nextWasEnabled_ = nextButton_->isEnabled();
-    backWasEnabled_ = backButton_->isEnabled();
     for (QPushButton* button : {eraseButton_, nextButton_, backButton_}) button->setEnabled(false);
     saveButton_->show();
     fields_->setReadOnly(false);
@@ -163,7 +163,7 @@ void PartnerShowWindow::BitBtn_saveClick() {
     auto partners = book();
     if (!partners) return;
     const TKundeRec record = partnerRecord(fields_->texts());
-    const auto changed = partners->change(position_, shown_, record, context_.platform.fileWait());
+    const auto changed = partners->change(page_.number, page_.shown, record, context_.platform.fileWait());
     // Nothing written for a fault of the file: the typed change stays, to be saved again.
     if (!changed) return showError(changed.error().message);
     enterViewing();
@@ -174,26 +174,24 @@ void PartnerShowWindow::BitBtn_saveClick() {
         case PartnerOutcome::Full:
             return showChangedElsewhere(*changed, partners->path());
         case PartnerOutcome::Missing:
-            return showRecord(position_);
+            return showRecord(page_.number);
     }
-    shown_ = encodeRecord(record);
-    fields_->setTexts(partnerTexts(decodeRecord<TKundeRec>(shown_)));
-    eraseButton_->setEnabled(eraseWasEnabled_);
-    nextButton_->setEnabled(nextWasEnabled_);
-    backButton_->setEnabled(backWasEnabled_);
+    page_.shown = encodeRecord(record);
+    fields_->setTexts(partnerTexts(page_.record()));
+    setPagingButtons();
 }
 
 void PartnerShowWindow::BitBtn_eraseClick() {
-    if (changing() || shown_.empty()) return;
+    if (changing() || !showsRecord()) return;
     const MessageAnswer answer = context_.platform.showMessage(this, MessageKind::Confirmation,
                                                                qt(file_.deleteQuestion), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
     auto partners = book();
     if (!partners) return;
-    const auto erased = partners->erase(position_, shown_, context_.platform.fileWait());
+    const auto erased = partners->erase(page_.number, page_.shown, context_.platform.fileWait());
     if (!erased) return showError(erased.error().message);
     if (erased->outcome == PartnerOutcome::ChangedElsewhere) return showChangedElsewhere(*erased, partners->path());
-    position_ = 0;
+    page_.number = 0;
     showNext();
 }
 

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "core/record_codec.h"
 #include "masterdata/partner_book.h"
 #include "masterdata/partner_file.h"
 #include "ui/app/app_context.h"
@@ -29,7 +28,7 @@ public:
 
     const PartnerFile& file() const { return file_; }
     // The number of the record shown, 1 = first; 0 before one was read.
-    std::size_t position() const { return position_; }
+    std::size_t position() const { return page_.number; }
 
     // Opens modally unless the data folder cannot be had: then the reason is
     // shown and the window does not appear.
@@ -50,7 +49,9 @@ protected:
 private:
     void showRecord(std::size_t number);
     void showNothing(MessageKind kind, std::string_view message);
-    void setActionsEnabled(bool enabled);
+    bool showsRecord() const;
+    // "ändern" and "löschen" while a record is shown, "nächster" and "zurück" as its page allows.
+    void setPagingButtons();
     void enterViewing();
     // After a change refused because another workstation changed the file first.
     void showChangedElsewhere(const PartnerChange& change, const std::string& path);
@@ -60,8 +61,7 @@ private:
 
     const AppContext& context_;
     const PartnerFile& file_;
-    std::size_t position_ = 0;
-    Bytes shown_;  // the bytes of the record shown, as read
+    PartnerPage page_;  // the record shown with the bytes it was read as; none before one was read
 
     PartnerFields* fields_ = nullptr;
     QPushButton* changeButton_ = nullptr;
@@ -70,10 +70,6 @@ private:
     QPushButton* nextButton_ = nullptr;
     QPushButton* backButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
-    // The state of "löschen", "nächster" and "zurück" when "ändern" was pressed.
-    bool eraseWasEnabled_ = false;
-    bool nextWasEnabled_ = false;
-    bool backWasEnabled_ = false;
 };
 
 }  // namespace solvendix::ui

@@ -171,6 +171,8 @@ void PeriodPanel::clearFields() {
 }
 
 void PeriodPanel::showPeriod(const TGehaltRec& period) {
+    from_->setDayNumber(period.Gueltig_von);
+    to_->setDayNumber(period.Gueltig_bis);
     for (const auto& [name, text] : textsOfPeriod(period)) {
         QLineEdit* edit = name == kPaymentTextName ? paymentText_ : editOf(name);
         if (edit) showStoredText(edit, QString::fromStdString(text));

@@ -40,6 +40,7 @@ public:
     // field editable and the VAT list offering the two rates.
     void setMode(PeriodMode mode, const QString& regularRate, const QString& reducedRate);
     void clearFields();
+    // The period's dates and the texts of its fields (the VAT rate in the list's edit).
     void showPeriod(const TGehaltRec& period);
     // Empty amount fields are set to "0" first, so they show what is saved.
     void fillEmptyAmounts();

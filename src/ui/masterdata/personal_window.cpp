@@ -222,12 +222,18 @@ void TForm_Personal::reject() {
     if (close_->isEnabled() && periodMode_ == PeriodMode::Closed) QDialog::reject();
 }
 
-int TForm_Personal::exec() {
+Expected<TIniRec> TForm_Personal::openingSettings() const {
     auto settings = readSettings(context_.programFolder);
-    Expected<TIniRec> ready = settings;
-    if (settings)
-        if (auto created = StaffRegister(dataFolderOf(*settings)).ensureFiles(); !created) ready = created.error();
-    return mayOpen(*this, context_.platform, ready) ? QDialog::exec() : QDialog::Rejected;
+    if (!settings) return settings.error();
+    if (auto created = StaffRegister(dataFolderOf(*settings)).ensureFiles(); !created) return created.error();
+    return settings;
+}
+
+int TForm_Personal::exec() {
+    auto settings = openingSettings();
+    if (!mayOpen(*this, context_.platform, settings)) return QDialog::Rejected;
+    openedWith_ = std::move(*settings);
+    return QDialog::exec();
 }
 
 // --- activation and showing ------------------------------------------------------------
@@ -241,25 +247,28 @@ void TForm_Personal::FormActivate() {
     personPanel_->setFixedHeight(kPersonPanelHeight);
     personPanel_->raise();
     setPersonEditing(PersonMode::View);
-    if (auto settings = readSettings(context_.programFolder)) {
+    // Opened by exec(): the settings it read, with both files there.
+    Expected<TIniRec> settings = openedWith_ ? Expected<TIniRec>(std::move(*openedWith_)) : openingSettings();
+    openedWith_.reset();
+    std::optional<StaffRegister> reg;
+    if (settings) {
         regularRate_ = QString::fromStdString(settings->MwStRegulaer);
         reducedRate_ = QString::fromStdString(settings->MwStErmaessigt);
-    }
-    if (auto reg = staffRegister()) {
-        if (auto created = reg->ensureFiles(); !created) showError(created.error().message);
+        reg.emplace(dataFolderOf(*settings));
+    } else {
+        showError(settings.error().message);
     }
     currentPerson_ = 0;
-    Person_anz();
+    Person_anz(reg);
 }
 
 void TForm_Personal::clearPersonFields() {
     for (const PersonField& field : personFields_) clearTypedText(field.edit);
 }
 
-void TForm_Personal::Person_anz() {
+void TForm_Personal::Person_anz(const std::optional<StaffRegister>& reg) {
     clearPersonFields();
     shownPerson_ = {};
-    std::optional<StaffRegister> reg = staffRegister();
     Expected<ShownPerson> shown = reg ? reg->personAt(currentPerson_, context_.platform.fileWait())
                                       : Expected<ShownPerson>(Error{});
     if (reg && !shown) showError(shown.error().message);
@@ -277,7 +286,7 @@ void TForm_Personal::Person_anz() {
     back_->setEnabled(any && currentPerson_ > 0);
     if (any) {
         add_->setEnabled(true);
-        Gehalt_anz();
+        Gehalt_anz(reg);
         return;
     }
     setPeriodButtonsEnabled(false);
@@ -287,11 +296,10 @@ void TForm_Personal::Person_anz() {
         context_.platform.showMessage(this, MessageKind::Information, qt(kNoStaffMessage));
 }
 
-void TForm_Personal::Gehalt_anz() {
+void TForm_Personal::Gehalt_anz(const std::optional<StaffRegister>& reg) {
     grid_->setRows({});
     shownPeriods_.clear();
     for (QPushButton* b : {periodErase_, periodChange_, details_}) b->setEnabled(false);
-    auto reg = staffRegister();
     if (!reg) return;
     auto periods = reg->periodsOf(shownPerson_.person.P_Nr, context_.platform.fileWait());
     if (!periods) return showError(periods.error().message);
@@ -404,7 +412,7 @@ void TForm_Personal::BitBtn_saveClick() {
     if (saved->outcome == ChangeOutcome::ChangedElsewhere) showFileChangedElsewhere(reg->staffPath());
     else currentPerson_ = saved->index;
     setPersonEditing(PersonMode::View);
-    Person_anz();
+    Person_anz(reg);
 }
 
 void TForm_Personal::BitBtn_eraseClick() {
@@ -419,19 +427,19 @@ void TForm_Personal::BitBtn_eraseClick() {
     if (!erased) showError(erased.error().message);
     else if (erased->outcome == ChangeOutcome::ChangedElsewhere) showFileChangedElsewhere(reg->staffPath());
     else currentPerson_ = erased->index;
-    Person_anz();
+    Person_anz(reg);
 }
 
 void TForm_Personal::BitBtn_nextClick() {
     if (personMode_ != PersonMode::View || currentPerson_ + 1 >= shownPerson_.count) return;
     ++currentPerson_;
-    Person_anz();
+    Person_anz(staffRegister());
 }
 
 void TForm_Personal::BitBtn_backClick() {
     if (personMode_ != PersonMode::View || currentPerson_ == 0) return;
     --currentPerson_;
-    Person_anz();
+    Person_anz(staffRegister());
 }
 
 // --- the period panel -------------------------------------------------------------------
@@ -500,11 +508,7 @@ void TForm_Personal::BitBtn_detailsClick() {
     const auto row = chosenRow();
     if (periodMode_ != PeriodMode::Closed || personMode_ != PersonMode::View || !row) return;
     rememberedRow_ = static_cast<int>(*row) + 1;
-    const TGehaltRec& period = shownPeriods_[*row].period;
-    periodPanel_->from()->setDayNumber(period.Gueltig_von);
-    periodPanel_->to()->setDayNumber(period.Gueltig_bis);
-    periodPanel_->showPeriod(period);
-    periodPanel_->vatRate()->setEditText(QString::fromStdString(formatAmount(period.USt)));
+    periodPanel_->showPeriod(shownPeriods_[*row].period);
     openPeriodPanel(PeriodMode::View);
 }
 
@@ -523,18 +527,13 @@ void TForm_Personal::BitBtn_G_changeClick() {
     if (periodMode_ != PeriodMode::Closed || personMode_ != PersonMode::View || !row) return;
     rememberedRow_ = static_cast<int>(*row) + 1;
     changedRow_ = *row;
-    const TGehaltRec& period = shownPeriods_[*row].period;
-    periodPanel_->from()->setDayNumber(period.Gueltig_von);
-    periodPanel_->to()->setDayNumber(period.Gueltig_bis);
-    periodPanel_->showPeriod(period);
-    openPeriodPanel(PeriodMode::Change);
-    periodPanel_->vatRate()->setEditText(QString::fromStdString(formatAmount(period.USt)));
+    periodPanel_->showPeriod(shownPeriods_[*row].period);
+    openPeriodPanel(PeriodMode::Change);  // the mode keeps the VAT rate shown
 }
 
 void TForm_Personal::BitBtn_AbbrechenClick() {
     if (periodMode_ == PeriodMode::Closed) return;
-    periodPanel_->clearFields();
-    Gehalt_anz();
+    Gehalt_anz(staffRegister());
     closePeriodPanel();
 }
 
@@ -572,20 +571,12 @@ void TForm_Personal::BitBtn_G_saveClick() {
     correctMonthBoundaries();
     periodPanel_->fillEmptyAmounts();
     if (!datesValid()) return;
-    auto period = periodFromTexts(periodPanel_->texts());
-    if (!period) {
-        showError(period.error().message);
-        if (QWidget* field = periodPanel_->fieldNamedIn(period.error().message))
+    const auto record = periodToSave(periodPanel_->texts(), shownPerson_.person.P_Nr,
+                                     periodPanel_->from()->dayNumber(), periodPanel_->to()->dayNumber());
+    if (!record) {
+        showError(record.error().message);
+        if (QWidget* field = periodPanel_->fieldNamedIn(record.error().message))
             field->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    period->P_Nr = shownPerson_.person.P_Nr;
-    period->Gueltig_von = periodPanel_->from()->dayNumber();
-    period->Gueltig_bis = periodPanel_->to()->dayNumber();
-    const TGehaltRec record = withDerivedValues(*period);
-    if (!fitsAmountDisplay(record.Kosten_AG)) {
-        showError("Die monatlichen Kosten des Arbeitgebers sind zu groß, um gespeichert zu werden.\r"
-                  "Bitte prüfen Sie die Beträge und den Umsatzsteuer-Satz.");
         return;
     }
     auto reg = staffRegister();
@@ -593,13 +584,13 @@ void TForm_Personal::BitBtn_G_saveClick() {
     FileWait& wait = context_.platform.fileWait();
     const bool isNew = periodMode_ == PeriodMode::New;
     Expected<ChangeOutcome> saved =
-        isNew ? reg->addPeriod(record, wait)
-              : reg->changePeriod(shownPeriods_[*changedRow_].position, shownPeriods_[*changedRow_].bytes, record,
+        isNew ? reg->addPeriod(*record, wait)
+              : reg->changePeriod(shownPeriods_[*changedRow_].position, shownPeriods_[*changedRow_].bytes, *record,
                                   wait);
     if (!saved) return showError(saved.error().message);  // the panel stays open with the input
     if (*saved == ChangeOutcome::ChangedElsewhere) showFileChangedElsewhere(reg->periodPath());
     if (isNew && *saved == ChangeOutcome::Done) rememberedRow_ = static_cast<int>(shownPeriods_.size()) + 1;
-    Gehalt_anz();
+    Gehalt_anz(reg);
     closePeriodPanel();
 }
 
@@ -616,7 +607,7 @@ void TForm_Personal::BitBtn_G_eraseClick() {
     if (!erased) showError(erased.error().message);
     else if (*erased == ChangeOutcome::ChangedElsewhere) showFileChangedElsewhere(reg->periodPath());
     rememberedRow_ = 0;
-    Person_anz();
+    Person_anz(reg);
 }
 
 // --- files and messages ------------------------------------------------------------------

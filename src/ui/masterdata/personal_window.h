@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "masterdata/staff_register.h"
+#include "store/settings.h"
 #include "ui/app/app_context.h"
 #include "ui/masterdata/period_panel.h"
 
@@ -38,10 +39,11 @@ public:
 
     int exec() override;
     void FormActivate();
-    // Shows the employee at the current position and their periods.
-    void Person_anz();
+    // Shows the employee at the current position and their periods; without a
+    // register (the data folder could not be had) nothing.
+    void Person_anz(const std::optional<StaffRegister>& reg);
     // Shows the periods of the shown employee.
-    void Gehalt_anz();
+    void Gehalt_anz(const std::optional<StaffRegister>& reg);
 
     void BitBtn_newClick();
     void BitBtn_changeClick();
@@ -88,11 +90,14 @@ private:
     bool datesValid();
     void correctMonthBoundaries();
 
+    // The settings with both files there, or why the window cannot be used.
+    Expected<TIniRec> openingSettings() const;
     std::optional<StaffRegister> staffRegister();
     void showError(const std::string& message);
     void showFileChangedElsewhere(const std::string& path);
 
     const AppContext& context_;
+    std::optional<TIniRec> openedWith_;  // from exec() to the activation it leads to
     PersonMode personMode_ = PersonMode::View;
     PeriodMode periodMode_ = PeriodMode::Closed;
     std::size_t currentPerson_ = 0;
