@@ -1,5 +1,7 @@
-// Date sort plus renumbering of a full register file: 65,000 records of 120 bytes,
-// read, put into the exchange sort's order, renumbered and written back at once.
+// Date sort plus renumbering of a full register file as the registers sort it:
+// 65,000 records of 120 bytes read under the exclusive lock, put into the exchange
+// sort's order and renumbered in place in memory, and written back by
+// changeRecordFile (an atomic replace of the file when records moved).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,8 @@
 
 #include "bookings/register_records.h"
 #include "core/date.h"
+#include "core/record_codec.h"
+#include "store/record_changes.h"
 #include "store/record_store.h"
 
 namespace {
@@ -59,14 +63,17 @@ void dateSortOfAFullRegister(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "solvendix-date-sort-bench";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "Raumkosten.dat").string();
+    const std::size_t payDay = fieldNamed<TKostenRec>("Tag_der_Zahlung").offset;
     BoundedWait wait(std::chrono::seconds(5));
     for (auto _ : state) {
         state.PauseTiming();
         writeFile(path, unsorted);
         state.ResumeTiming();
-        const auto status =
-            dateSort<TKostenRec>(path, [](const TKostenRec& r) { return r.Tag_der_Zahlung; }, wait);
-        if (!status) state.SkipWithError(status.error().message.c_str());
+        const auto sorted = changeRecordFile(path, TKostenRec::kSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
+            dateSortContent(content, TKostenRec::kSize, payDay, changed);
+            return {};
+        });
+        if (!sorted) state.SkipWithError(sorted.error().message.c_str());
     }
     std::filesystem::remove_all(folder);
 }

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bookings/register_records.h"
+#include "core/exchange_sort.h"
 #include "store/record_file.h"
 #include "store/record_store.h"
 #include "support/temp_folder.h"
@@ -219,7 +221,17 @@ TEST_F(RegisterBookTest, AFileThatVanishedGivesAMessageInsteadOfAWait) {
 struct FullProcedure {
     std::vector<TKostenRec> records;
 
-    void sort() { sortLikeExchange<TKostenRec>(records, [](const TKostenRec& r) { return r.Tag_der_Zahlung; }); }
+    // The exchange sort's order on the payment day, then renumbered; a file of
+    // at most one record stays as it is.
+    void sort() {
+        if (records.size() <= 1) return;
+        std::vector<double> days;
+        for (const TKostenRec& r : records) days.push_back(r.Tag_der_Zahlung);
+        std::vector<TKostenRec> sorted;
+        for (const std::size_t from : exchangeSortOrderByKey(days)) sorted.push_back(records[from]);
+        records = std::move(sorted);
+        renumber(records);
+    }
     void saveNew(TKostenRec record) {
         record.lfd_Nr = static_cast<std::uint16_t>(records.size() + 1);
         records.push_back(record);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "bookings/register_records.h"
+#include "store/payment_day_sort.h"
 #include "store/record_store.h"
 #include "store/settings.h"
 #include "support/temp_folder.h"
@@ -21,6 +22,7 @@ namespace solvendix {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::sortByPaymentDay;
 using testing::TempFolder;
 namespace fs = std::filesystem;
 
@@ -30,8 +32,6 @@ TKostenRec cost(double paymentDay, const std::string& kind) {
     r.Kostenart = kind;
     return r;
 }
-
-double paymentDay(const TKostenRec& r) { return r.Tag_der_Zahlung; }
 
 std::vector<std::string> kinds(const std::string& path) {
     BoundedWait wait(1s);
@@ -78,7 +78,7 @@ TEST(AtomicReplace, TheNewFileKeepsPermissionsOwnerAndGroup) {
     } replacements[] = {
         {"date sort", [](const std::string& path) {
              BoundedWait wait(1s);
-             return dateSort<TKostenRec>(path, paymentDay, wait);
+             return sortByPaymentDay(path, wait);
          }},
         {"whole small file", [](const std::string& path) { return writeWholeFile(path, Bytes(240, 7)); }},
     };
@@ -124,7 +124,7 @@ TEST(AtomicReplace, ASymbolicLinkIsReplacedAtItsTargetAndStaysALink) {
     ASSERT_EQ(::symlink("Raumkosten.dat", secondLink.c_str()), 0);
 
     BoundedWait wait(1s);
-    ASSERT_TRUE(dateSort<TKostenRec>(secondLink, paymentDay, wait));
+    ASSERT_TRUE(sortByPaymentDay(secondLink, wait));
     ASSERT_TRUE(appendRecord(link, cost(3, "c"), wait));
 
     EXPECT_TRUE(fs::is_symlink(link));
@@ -154,7 +154,7 @@ TEST(AtomicReplace, LeftoversOfACrashAreListedAndClearedByTheNextSave) {
               (std::vector<std::string>{path + ".tmp", path + ".tmp.Ordner", path + ".tmp.Xy12Ab"}));
 
     BoundedWait wait(1s);
-    ASSERT_TRUE(dateSort<TKostenRec>(path, paymentDay, wait));
+    ASSERT_TRUE(sortByPaymentDay(path, wait));
     EXPECT_EQ(kinds(path), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(leftoverTemporaryFiles(path), (std::vector<std::string>{path + ".tmp.Ordner"}));
     EXPECT_TRUE(fs::exists(folder.file("Raumkosten.datei.tmp.Xy12Ab")));

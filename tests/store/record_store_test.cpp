@@ -5,19 +5,25 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 
 #include <chrono>
 #include <thread>
 
 #include "bookings/register_records.h"
 #include "masterdata/customer_record.h"
+#include "store/payment_day_sort.h"
+#include "store/record_changes.h"
 #include "support/temp_folder.h"
 
 namespace solvendix {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::paymentDayOffset;
+using testing::sortByPaymentDay;
 using testing::TempFolder;
 
 TKostenRec cost(double paymentDay, const std::string& kind) {
@@ -44,6 +50,16 @@ protected:
         ASSERT_TRUE(RecordFile::createIfMissing(path));
         for (const auto& r : records) ASSERT_TRUE(appendRecord(path, r, wait));
     }
+    // Deletes the line with running number `number` as the registers do: the
+    // later records move up and are renumbered.
+    Expected<LineUpdate> erase(const std::string& file, std::int64_t number, const TKostenRec& shown) {
+        return changeShownLine(file, TKostenRec::kSize, number, encodeRecord(shown), wait,
+                               [](Bytes& content, std::size_t index, ChangedRecords& changed) {
+                                   removeRecord(content, TKostenRec::kSize, index, changed);
+                                   renumberContent(content, TKostenRec::kSize, index, changed);
+                                   return index;
+                               });
+    }
 
     TempFolder folder;
     std::string path = folder.file("Raumkosten.dat");
@@ -58,15 +74,39 @@ TEST_F(RecordStoreTest, AppendNumbersAndRewriteKeepsTheNumber) {
     EXPECT_EQ(records[1].lfd_Nr, 2);
     TKostenRec changed = records[1];
     changed.Kostenart = "B";
-    ASSERT_TRUE(rewriteRecord(path, 1, changed, wait));
+    const auto inode = [this] {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0);
+        return info.st_ino;
+    };
+    const auto before = inode();
+    const auto rewrite = [&](std::int64_t number) {
+        return changeShownLine(path, TKostenRec::kSize, number, encodeRecord(records[1]), wait,
+                               [&](Bytes& content, std::size_t index, ChangedRecords& marks) {
+                                   overwriteRecord(content, index, encodeRecord(changed), marks);
+                                   return index + 1;
+                               });
+    };
+    const auto rewritten = rewrite(2);
+    ASSERT_TRUE(rewritten);
+    EXPECT_FALSE(rewritten->changedElsewhere);
     EXPECT_EQ(kinds(stored()), (std::vector<std::string>{"a", "B"}));
+    EXPECT_EQ(stored()[1].lfd_Nr, 2);
     EXPECT_EQ(folder.read("Raumkosten.dat").size(), 240u);
-    EXPECT_FALSE(rewriteRecord(path, 5, changed, wait));
+    EXPECT_EQ(inode(), before) << "one record is written in place, the file is not replaced";
+    // A line the file does not have is not written.
+    const Bytes unchanged = folder.read("Raumkosten.dat");
+    const auto missing = rewrite(5);
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->changedElsewhere);
+    EXPECT_EQ(folder.read("Raumkosten.dat"), unchanged);
 }
 
-TEST_F(RecordStoreTest, DeleteByShiftingRenumbers) {
+TEST_F(RecordStoreTest, DeleteShiftsTheLaterRecordsAndRenumbers) {
     fill({cost(1, "1"), cost(2, "2"), cost(3, "3"), cost(4, "4"), cost(5, "5")});
-    ASSERT_TRUE(deleteByShifting<TKostenRec>(path, 1, wait));
+    const auto erased = erase(path, 2, stored()[1]);
+    ASSERT_TRUE(erased);
+    EXPECT_FALSE(erased->changedElsewhere);
     auto records = stored();
     EXPECT_EQ(kinds(records), (std::vector<std::string>{"1", "3", "4", "5"}));
     for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].lfd_Nr, i + 1);
@@ -75,14 +115,16 @@ TEST_F(RecordStoreTest, DeleteByShiftingRenumbers) {
     const std::string onlyOne = single.file("x.dat");
     ASSERT_TRUE(RecordFile::createIfMissing(onlyOne));
     ASSERT_TRUE(appendRecord(onlyOne, cost(1, "x"), wait));
-    ASSERT_TRUE(deleteByShifting<TKostenRec>(onlyOne, 0, wait));
+    const auto erasedOnly = erase(onlyOne, 1, readRecords<TKostenRec>(onlyOne, wait)->front());
+    ASSERT_TRUE(erasedOnly);
+    EXPECT_FALSE(erasedOnly->changedElsewhere);
     EXPECT_TRUE(single.read("x.dat").empty());
 }
 
 TEST_F(RecordStoreTest, DateSortFollowsTheExchangeOrderAndRenumbers) {
     // 5a 5b 3: the exchange puts 5a behind 5b.
     fill({cost(5.5, "5a"), cost(5.5, "5b"), cost(3.25, "3")});
-    ASSERT_TRUE(dateSort<TKostenRec>(path, [](const TKostenRec& r) { return r.Tag_der_Zahlung; }, wait));
+    ASSERT_TRUE(sortByPaymentDay(path, wait));
     const auto records = stored();
     EXPECT_EQ(kinds(records), (std::vector<std::string>{"3", "5b", "5a"}));
     EXPECT_EQ(records[2].lfd_Nr, 3);
@@ -153,9 +195,10 @@ TEST_F(RecordStoreTest, AWriterWaitingOnAReplacedFileLocksTheNewOne) {
     std::thread sorter([&] {
         std::this_thread::sleep_for(30ms);
         // The holder replaces the file (as a sort does) and then lets go.
-        auto records = decodeRecords<TKostenRec>(*holder->readAll());
-        sortLikeExchange<TKostenRec>(records, [](const TKostenRec& r) { return r.Tag_der_Zahlung; });
-        ASSERT_TRUE(holder->replaceContent(encodeRecords(records)));
+        Bytes content = *holder->readAll();
+        ChangedRecords changed(content.size() / TKostenRec::kSize);
+        dateSortContent(content, TKostenRec::kSize, paymentDayOffset(), changed);
+        ASSERT_TRUE(holder->replaceContent(content));
         holder.reset();
     });
     BoundedWait longWait(5s);
@@ -194,7 +237,7 @@ TEST(RecordStoreFailures, AFailedReplaceLeavesTheOldContentAndSaysWhy) {
         struct rlimit tight = saved;
         tight.rlim_cur = 100;
         ::setrlimit(RLIMIT_FSIZE, &tight);
-        auto result = dateSort<TKostenRec>(path, [](const TKostenRec& r) { return r.Tag_der_Zahlung; }, wait);
+        auto result = sortByPaymentDay(path, wait);
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
         return result;
@@ -213,13 +256,35 @@ TEST(RecordStoreFailures, AFailedReplaceLeavesTheOldContentAndSaysWhy) {
 namespace solvendix {
 namespace {
 
-TEST(ApplyOrder, RearrangesInPlaceAlongThePermutation) {
+TEST(ReorderContent, RearrangesInPlaceAlongThePermutation) {
+    // Records of three bytes, each filled with its position; the records before
+    // `first` stay where they are.
+    constexpr std::size_t kSize = 3;
     const std::vector<std::vector<std::size_t>> orders = {{}, {0}, {1, 0}, {2, 0, 1}, {3, 2, 1, 0}, {1, 2, 3, 0, 4}};
     for (const auto& order : orders) {
-        std::vector<std::string> items;
-        for (std::size_t i = 0; i < order.size(); ++i) items.push_back("r" + std::to_string(i));
-        applyOrder(items, order);
-        for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(items[k], "r" + std::to_string(order[k]));
+        for (const std::size_t first : {std::size_t{0}, std::size_t{2}}) {
+            const std::size_t count = first + order.size();
+            Bytes content;
+            for (std::size_t i = 0; i < count; ++i) content.insert(content.end(), kSize, static_cast<std::uint8_t>(i));
+            ChangedRecords changed(count);
+            reorderContent(content, kSize, first, order, changed);
+
+            const auto holds = [&](std::size_t position, std::size_t original) {
+                const ByteView record = recordAt(content, kSize, position);
+                return std::all_of(record.begin(), record.end(), [&](std::uint8_t b) { return b == original; });
+            };
+            for (std::size_t k = 0; k < first; ++k) EXPECT_TRUE(holds(k, k)) << "before first, at " << k;
+            std::vector<std::size_t> moved;
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                EXPECT_TRUE(holds(first + k, first + order[k])) << "first " << first << ", at " << k;
+                if (order[k] != k) moved.push_back(first + k);
+            }
+            ASSERT_EQ(changed.any(), !moved.empty()) << "first " << first;
+            if (!moved.empty()) {
+                EXPECT_EQ(changed.first(), moved.front());
+                EXPECT_EQ(changed.last(), moved.back());
+            }
+        }
     }
 }
 
