@@ -16,11 +16,7 @@
 namespace solvendix {
 namespace {
 
-using engine_test::day;
-using engine_test::periodEnd;
-using engine_test::periodStart;
-using engine_test::settingsWith;
-using engine_test::writeFile;
+using namespace engine_test;
 using testing::TempFolder;
 
 TSonstRec booking(double date, float net) {
@@ -39,7 +35,7 @@ TEST(GeneratedTaxes, TheThreeListsOfTheGeneratorsWithoutVatRowsOfZero) {
     // March cancels out, April leaves tax to pay.
     writeFile(folder, kOtherRevenueFileName, std::vector{booking(day(5, 3, 2007), 100), booking(day(5, 4, 2007), 300)});
     writeFile(folder, kOtherCostFileName, std::vector{booking(day(9, 3, 2007), 100)});
-    TGehaltRec p = engine_test::period(1, periodStart(2, 2007), periodEnd(5, 2007));
+    TGehaltRec p = period(1, periodStart(2, 2007), periodEnd(5, 2007));
     p.LSt = 120;
     p.SozVers_AG = 200;
     p.SozVers_AN = 180;
