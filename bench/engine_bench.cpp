@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/generated_taxes.h"
 #include "engine/payroll.h"
-#include "engine/vat.h"
 #include "engine_data_generator.h"
 
 namespace {
@@ -54,12 +54,9 @@ void vatAndPayroll(benchmark::State& state) {
     std::size_t rows = 0;
     for (auto _ : state) {
         HolidayCalendar calendar;  // nothing kept from one run to the next
-        auto vat = USt_berechnen(settings, folder.path(), wait, calendar);
-        if (!vat) std::abort();
-        auto lst = LSt_berechnen(folder.path(), vat->Bundesland, wait, calendar);
-        auto sv = SV_berechnen(folder.path(), vat->Bundesland, wait, calendar);
-        if (!lst || !sv) std::abort();
-        rows = vat->USt_Liste.size() + lst->size() + sv->size();
+        auto taxes = generateTaxes(settings, folder.path(), wait, calendar);
+        if (!taxes) std::abort();
+        rows = taxes->vat.size() + taxes->payrollTaxes.size() + taxes->socialContributions.size();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["rows"] = static_cast<double>(rows);

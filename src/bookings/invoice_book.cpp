@@ -33,13 +33,6 @@ std::string_view storedText(ByteView record, const FieldInfo& field) {
     return {reinterpret_cast<const char*>(record.data() + field.offset + 1), length};
 }
 
-// Running numbers are the first field, 32 bits wide in the invoice record.
-void renumberInvoices(std::span<std::uint8_t> content, std::size_t from, ChangedRecords& changed) {
-    const std::size_t offset = fieldNamed<TRechnungRec>("lfd_Nr").offset;
-    for (std::size_t k = from; k < content.size() / kSize; ++k)
-        storeInRecord<std::int32_t>(content, kSize, k, offset, static_cast<std::int32_t>(k + 1), changed);
-}
-
 }  // namespace
 
 double invoiceGross(double net, float vatRate, int discount) {
@@ -129,7 +122,7 @@ Expected<RegisterUpdate> InvoiceBook::erase(std::int64_t number, ByteView shown,
     return changeShownLine(path_, kSize, number, shown, wait, [&](Bytes& content, std::size_t index, ChangedRecords& changed) {
         const std::size_t row = rowAfterDeleting(index, content.size() / kSize);
         removeRecord(content, kSize, index, changed);
-        renumberInvoices(content, index, changed);
+        renumberRecords<TRechnungRec>(content, index, changed);
         return row;
     });
 }
@@ -142,7 +135,7 @@ Expected<RegisterUpdate> InvoiceBook::sort(std::size_t row, FileWait& wait) cons
     auto content = changeRecordFile(path_, kSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
         if (content.size() / kSize < 2) return {};
         reorderContent(content, kSize, 0, invoiceSortOrder(content, key), changed);
-        renumberInvoices(content, 0, changed);
+        renumberRecords<TRechnungRec>(content, 0, changed);
         sorted = true;
         return {};
     });

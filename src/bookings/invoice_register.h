@@ -46,5 +46,7 @@ inline constexpr std::string_view kDeleteInvoiceQuestion = "ausgewählte Rechnun
 inline constexpr std::string_view kStatusPaid = "bezahlt";
 inline constexpr std::string_view kStatusOpen = "offen";
 inline constexpr std::string_view kStatusExpected = "voraussichtlich";
+// The interest income's counterpart of "bezahlt".
+inline constexpr std::string_view kStatusReceived = "eingegangen";
 
 }  // namespace solvendix

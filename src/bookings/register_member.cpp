@@ -1,6 +1,7 @@
 #include "bookings/register_member.h"
 
 #include "bookings/booking_texts.h"
+#include "bookings/invoice_register.h"
 
 #include <stdexcept>
 #include <string>
@@ -188,9 +189,9 @@ std::vector<RegisterMember> buildMembers() {
     otherRevenue.fields = {
         documentDate(), {V::Text, "Edit_Art", "Kostenart", W::TextEdit, {}, 0},
         comment(80),    net("Edit_Netto", "Netto €"),
-        vatRate(),      {V::Status, "ComboBox_Status", "Status", W::ListChoice, {"offen", "bezahlt"}, 0},
+        vatRate(),      {V::Status, "ComboBox_Status", "Status", W::ListChoice, {kStatusOpen, kStatusPaid}, 0},
         payDay()};
-    otherRevenue.newStatus = "offen";
+    otherRevenue.newStatus = kStatusOpen;
     members.push_back(std::move(otherRevenue));
 
     auto interestIncome =
@@ -205,9 +206,9 @@ std::vector<RegisterMember> buildMembers() {
     interestIncome.fields = {
         {V::Text, "Edit_Konto", "Konto - Name / Nr.", W::TextEdit, {}, 0},
         net("Edit_Betrag", "Betrag"),
-        {V::Status, "ComboBox_Status", "Status", W::ListChoice, {"eingegangen", "voraussichtlich"}, 0},
+        {V::Status, "ComboBox_Status", "Status", W::ListChoice, {kStatusReceived, kStatusExpected}, 0},
         {V::PayDay, "DTP_Dat", "Eingangs-Datum", W::DateField, {}, 0}};
-    interestIncome.newStatus = "voraussichtlich";
+    interestIncome.newStatus = kStatusExpected;
     members.push_back(std::move(interestIncome));
 
     auto interestExpense =

@@ -8,8 +8,6 @@
 #include "core/date.h"
 #include "core/exchange_sort.h"
 #include "engine/holiday_calendar.h"
-#include "engine/payroll.h"
-#include "engine/vat.h"
 #include "store/record_changes.h"
 #include "store/record_file.h"
 
@@ -19,9 +17,8 @@ namespace {
 constexpr std::size_t kKindChars = 80;
 constexpr std::size_t kRemarkChars = 120;
 
-void appendGenerated(TaxRegisterRows& rows, const TaxRows& generated, TaxRowOrigin origin, bool skipZero) {
+void appendGenerated(TaxRegisterRows& rows, const TaxRows& generated, TaxRowOrigin origin) {
     for (const TSteuerZeile& g : generated) {
-        if (skipZero && g.Betrag == 0) continue;
         TaxRegisterRow row;
         row.origin = origin;
         row.Art = g.Art;
@@ -44,12 +41,11 @@ std::array<std::string, kTaxRegisterColumns> taxRegisterCells(const TaxRegisterR
     return {std::to_string(position + 1), row.Art, row.Zeitraum, formatAmount(row.Betrag), formatDate(row.Zahltag)};
 }
 
-TaxRegisterRows taxRegisterRows(const TaxRows& vat, const TaxRows& payrollTax, const TaxRows& socialContributions,
-                                ByteView taxFileContent) {
+TaxRegisterRows taxRegisterRows(const GeneratedTaxes& generated, ByteView taxFileContent) {
     TaxRegisterRows rows;
-    appendGenerated(rows, vat, TaxRowOrigin::Vat, true);
-    appendGenerated(rows, payrollTax, TaxRowOrigin::PayrollTax, false);
-    appendGenerated(rows, socialContributions, TaxRowOrigin::SocialContribution, false);
+    appendGenerated(rows, generated.vat, TaxRowOrigin::Vat);
+    appendGenerated(rows, generated.payrollTaxes, TaxRowOrigin::PayrollTax);
+    appendGenerated(rows, generated.socialContributions, TaxRowOrigin::SocialContribution);
     const std::size_t count = taxFileContent.size() / TSteuernRec::kSize;
     for (std::size_t i = 0; i < count; ++i) {
         const ByteView bytes = recordAt(taxFileContent, TSteuernRec::kSize, i);
@@ -116,12 +112,8 @@ Status TaxRegister::ensureFile() const {
 
 Expected<TaxRegisterRows> TaxRegister::SG_anzeigen(const TIniRec& settings, FileWait& wait,
                                                    HolidayCalendar& calendar) const {
-    auto vat = USt_berechnen(settings, dataFolder_, wait, calendar);
-    if (!vat) return vat.error();
-    auto payrollTax = LSt_berechnen(dataFolder_, vat->Bundesland, wait, calendar);
-    if (!payrollTax) return payrollTax.error();
-    auto social = SV_berechnen(dataFolder_, vat->Bundesland, wait, calendar);
-    if (!social) return social.error();
+    auto generated = generateTaxes(settings, dataFolder_, wait, calendar);
+    if (!generated) return generated.error();
 
     Bytes content;
     if (!nothingAt(path_)) {
@@ -131,7 +123,7 @@ Expected<TaxRegisterRows> TaxRegister::SG_anzeigen(const TIniRec& settings, File
         if (!read) return failed(path_, read.error());
         content = std::move(*read);
     }
-    return taxRegisterRows(vat->USt_Liste, *payrollTax, *social, content);
+    return taxRegisterRows(*generated, content);
 }
 
 Expected<TaxRegisterRows> TaxRegister::SG_anzeigen(const TIniRec& settings, FileWait& wait) const {

@@ -17,6 +17,7 @@
 #include "bookings/tax_record.h"
 #include "core/expected.h"
 #include "core/record_codec.h"
+#include "engine/generated_taxes.h"
 #include "engine/tax_row.h"
 #include "store/file_wait.h"
 #include "store/settings.h"
@@ -66,13 +67,11 @@ inline constexpr std::array<TaxRegisterColumn, kTaxRegisterColumns> kTaxRegister
 // the display position, so the numbers run 1..n from top to bottom.
 std::array<std::string, kTaxRegisterColumns> taxRegisterCells(const TaxRegisterRow& row, std::size_t position);
 
-// The list: the VAT rows whose amount is not 0, every payroll-tax row, every
-// social-contribution row and the records of the tax file in file order,
-// then sorted by the day of payment with the registers' exchange sort (the
-// calendar day decides, not the time of day; equal days keep the order that
-// sort leaves them in).
-TaxRegisterRows taxRegisterRows(const TaxRows& vat, const TaxRows& payrollTax, const TaxRows& socialContributions,
-                                ByteView taxFileContent);
+// The list: the generated VAT, payroll-tax and social-contribution rows and
+// the records of the tax file in file order, then sorted by the day of payment
+// with the registers' exchange sort (the calendar day decides, not the time of
+// day; equal days keep the order that sort leaves them in).
+TaxRegisterRows taxRegisterRows(const GeneratedTaxes& generated, ByteView taxFileContent);
 
 enum class TaxAction { Change, Erase };
 

@@ -91,10 +91,6 @@ TaxRows monthlyRows(const std::vector<TGehaltRec>& periods, std::string_view kin
     return rows;
 }
 
-Expected<std::optional<std::vector<TGehaltRec>>> readPeriods(const std::string& dataFolder, FileWait& wait) {
-    return readSourceIfPresent<TGehaltRec>(dataFolder, kSalaryPeriodFileName, wait);
-}
-
 }  // namespace
 
 double LSt_Zahltag(double referenceDate, int state, HolidayCalendar& calendar) {
@@ -118,20 +114,29 @@ TaxRows socialContributionRows(const std::vector<TGehaltRec>& periods, int state
 }
 
 Expected<TaxRows> LSt_berechnen(const std::string& dataFolder, int state, FileWait& wait, HolidayCalendar& calendar) {
-    auto periods = readPeriods(dataFolder, wait);
-    if (!periods) return periods.error();
-    if (!*periods) return TaxRows{};
-    return payrollTaxRows(**periods, state, calendar);
+    SalaryPeriodSource source(dataFolder, wait);
+    if (auto read = source.read(); !read) return read.error();
+    if (!source.periods()) return TaxRows{};
+    return payrollTaxRows(*source.periods(), state, calendar);
 }
 
 Expected<TaxRows> SV_berechnen(const std::string& dataFolder, int state, FileWait& wait, HolidayCalendar& calendar) {
-    auto periods = readPeriods(dataFolder, wait);
-    if (!periods) return periods.error();
-    if (!*periods) return TaxRows{};
-    return socialContributionRows(**periods, state, calendar);
+    SalaryPeriodSource source(dataFolder, wait);
+    if (auto read = source.read(); !read) return read.error();
+    if (!source.periods()) return TaxRows{};
+    return socialContributionRows(*source.periods(), state, calendar);
 }
 
-SalaryPeriods::SalaryPeriods(const std::vector<TPersonRec>& staff, std::vector<TGehaltRec> periods) {
+Status SalaryPeriodSource::read() {
+    if (read_) return {};
+    auto periods = readSourceIfPresent<TGehaltRec>(dataFolder_, kSalaryPeriodFileName, wait_);
+    if (!periods) return periods.error();
+    periods_ = std::move(*periods);
+    read_ = true;
+    return {};
+}
+
+SalaryPeriods::SalaryPeriods(const std::vector<TPersonRec>& staff, const std::vector<TGehaltRec>& periods) {
     std::unordered_map<std::uint16_t, std::vector<std::size_t>> periodsOfNumber;
     for (std::size_t i = 0; i < periods.size(); ++i) periodsOfNumber[periods[i].P_Nr].push_back(i);
     std::unordered_set<std::uint16_t> counted;
@@ -144,14 +149,20 @@ SalaryPeriods::SalaryPeriods(const std::vector<TPersonRec>& staff, std::vector<T
 }
 
 Expected<SalaryPeriods> SalaryPeriods::read(const std::string& dataFolder, FileWait& wait) {
+    SalaryPeriodSource periods(dataFolder, wait);
+    return read(dataFolder, periods, wait);
+}
+
+Expected<SalaryPeriods> SalaryPeriods::read(const std::string& dataFolder, SalaryPeriodSource& periods,
+                                            FileWait& wait) {
     // Both must be there before either is read.
     if (nothingAt(pathIn(dataFolder, kStaffFileName)) || nothingAt(pathIn(dataFolder, kSalaryPeriodFileName)))
         return SalaryPeriods{};
     auto staff = readRecords<TPersonRec>(pathIn(dataFolder, kStaffFileName), wait);
     if (!staff) return staff.error();
-    auto periods = readRecords<TGehaltRec>(pathIn(dataFolder, kSalaryPeriodFileName), wait);
-    if (!periods) return periods.error();
-    return SalaryPeriods(*staff, std::move(*periods));
+    if (auto read = periods.read(); !read) return read.error();
+    if (!periods.periods()) return SalaryPeriods{};
+    return SalaryPeriods(*staff, *periods.periods());
 }
 
 float SalaryPeriods::Gehalt_berechnen(double paymentDate) const { return netPayDueOn(periods_, paymentDate); }

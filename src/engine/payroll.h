@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/expected.h"
@@ -29,14 +30,34 @@ TaxRows socialContributionRows(const std::vector<TGehaltRec>& periods, int state
 Expected<TaxRows> LSt_berechnen(const std::string& dataFolder, int state, FileWait& wait, HolidayCalendar& calendar);
 Expected<TaxRows> SV_berechnen(const std::string& dataFolder, int state, FileWait& wait, HolidayCalendar& calendar);
 
+// "Personal2.dat" for one run: read when first asked for and then kept, so that
+// the salary payments and every generator of the run share one read.
+class SalaryPeriodSource {
+public:
+    SalaryPeriodSource(std::string dataFolder, FileWait& wait) : dataFolder_(std::move(dataFolder)), wait_(wait) {}
+
+    // Reads the file unless that was done; its fault when it cannot be read.
+    Status read();
+    // After read(): the periods, none when there is no file.
+    const std::optional<std::vector<TGehaltRec>>& periods() const { return periods_; }
+
+private:
+    std::string dataFolder_;
+    FileWait& wait_;
+    bool read_ = false;
+    std::optional<std::vector<TGehaltRec>> periods_;
+};
+
 // Staff and their salary periods, read once for any number of salary payment dates.
 class SalaryPeriods {
 public:
     SalaryPeriods() = default;
-    SalaryPeriods(const std::vector<TPersonRec>& staff, std::vector<TGehaltRec> periods);
+    SalaryPeriods(const std::vector<TPersonRec>& staff, const std::vector<TGehaltRec>& periods);
 
     // Reads "Personal1.dat" and "Personal2.dat"; without either file no period counts.
     static Expected<SalaryPeriods> read(const std::string& dataFolder, FileWait& wait);
+    // The same, taking "Personal2.dat" from the run's source.
+    static Expected<SalaryPeriods> read(const std::string& dataFolder, SalaryPeriodSource& periods, FileWait& wait);
 
     // The net salaries to transfer on a salary payment date, summed in single
     // precision over the periods of every employee that contain the date (compared

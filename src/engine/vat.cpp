@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "bookings/invoice_record.h"
+#include "bookings/invoice_register.h"
 #include "bookings/register_records.h"
 #include "core/date.h"
+#include "engine/payroll.h"
 #include "engine/source_files.h"
 #include "masterdata/salary_date_record.h"
 #include "masterdata/staff_records.h"
 
 namespace solvendix {
 namespace {
-
-constexpr std::string_view kPaid = "bezahlt";
 
 std::string monthLabel(const CivilDate& d) {
     char text[32];
@@ -35,7 +35,7 @@ double discountOf(double net, double rate, double percent) { return net / 100 * 
 
 // Invoices: by the payment day once paid, otherwise by the payment target.
 double invoicePaymentReference(const TRechnungRec& r) {
-    return r.Status == kPaid ? r.Zahlungsdatum : r.Zahlungsziel;
+    return r.Status == kStatusPaid ? r.Zahlungsdatum : r.Zahlungsziel;
 }
 
 void addInvoices(VatRowBuilder& rows, const std::vector<TRechnungRec>& invoices, VatBasis basis, double sign) {
@@ -173,6 +173,12 @@ void VatRowBuilder::add(double referenceDate, double amount) {
 
 Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& dataFolder, FileWait& wait,
                                 HolidayCalendar& calendar) {
+    SalaryPeriodSource periods(dataFolder, wait);
+    return USt_berechnen(settings, dataFolder, wait, calendar, periods);
+}
+
+Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& dataFolder, FileWait& wait,
+                                HolidayCalendar& calendar, SalaryPeriodSource& periods) {
     auto rules = vatRulesOf(settings);
     if (!rules) return rules.error();
     const VatBasis basis = rules->basis;
@@ -186,14 +192,15 @@ Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& data
     if (!revenues) return revenues.error();
     if (*revenues) addRegister(rows, **revenues, basis, +1);
 
-    const std::string periodPath = pathIn(dataFolder, kSalaryPeriodFileName);
+    // Both files must be there before the salary dates are read.
     const std::string salaryDatePath = pathIn(dataFolder, kSalaryDateFileName);
-    if (!nothingAt(periodPath) && !nothingAt(salaryDatePath)) {
-        auto periods = readRecords<TGehaltRec>(periodPath, wait);
-        if (!periods) return periods.error();
-        auto salaryDates = readRecords<TGZDRec>(salaryDatePath, wait);
-        if (!salaryDates) return salaryDates.error();
-        addBenefitsInKind(rows, *salaryDates, *periods);
+    if (!nothingAt(salaryDatePath)) {
+        if (auto read = periods.read(); !read) return read.error();
+        if (periods.periods()) {
+            auto salaryDates = readRecords<TGZDRec>(salaryDatePath, wait);
+            if (!salaryDates) return salaryDates.error();
+            addBenefitsInKind(rows, *salaryDates, *periods.periods());
+        }
     }
 
     auto supplierInvoices = readSourceIfPresent<TRechnungRec>(dataFolder, kSupplierInvoiceFileName, wait);

@@ -13,6 +13,8 @@
 
 namespace solvendix {
 
+class SalaryPeriodSource;
+
 enum class VatMode {
     Monthly = 1,          // due the 10th of the following month
     MonthlyExtended = 2,  // permanent extension: due the 10th of the second following month
@@ -53,6 +55,9 @@ struct VatList {
 // is left out.
 Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& dataFolder, FileWait& wait,
                                 HolidayCalendar& calendar);
+// The same, taking the salary periods from the run's source.
+Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& dataFolder, FileWait& wait,
+                                HolidayCalendar& calendar, SalaryPeriodSource& periods);
 Expected<VatList> USt_berechnen(const TIniRec& settings, const std::string& dataFolder, FileWait& wait);
 
 // Collects contributions into rows, one row per due date.

@@ -5,15 +5,16 @@
 
 #include "bookings/cash_book.h"
 #include "bookings/invoice_record.h"
+#include "bookings/invoice_register.h"
 #include "bookings/register_records.h"
 #include "bookings/tax_record.h"
 #include "core/amount.h"
 #include "core/date.h"
 #include "core/exchange_sort.h"
+#include "engine/generated_taxes.h"
 #include "engine/holiday_calendar.h"
 #include "engine/payroll.h"
 #include "engine/source_files.h"
-#include "engine/vat.h"
 #include "masterdata/salary_date_record.h"
 #include "store/record_file.h"
 #include "store/record_store.h"
@@ -21,11 +22,7 @@
 namespace solvendix {
 namespace {
 
-constexpr std::string_view kPaid = "bezahlt";
-constexpr std::string_view kOpen = "offen";
 constexpr std::string_view kOverdue = "überfällig";
-constexpr std::string_view kExpected = "voraussichtlich";
-constexpr std::string_view kReceived = "eingegangen";
 
 // The value of an amount as its cell shows it: the balances add what the grid shows.
 double displayedValue(double value) {
@@ -45,16 +42,17 @@ public:
     }
     // Paid once the day has come, open before.
     void addByDate(double date, std::string text, double amount) {
-        add(date, std::move(text), amount, std::string(wholeDay(date) <= today_ ? kPaid : kOpen));
+        add(date, std::move(text), amount, std::string(wholeDay(date) <= today_ ? kStatusPaid : kStatusOpen));
     }
     // Customer and supplier invoices: paid ones by their payment date, the
     // others by their payment target; open ones past their target are overdue.
     void addInvoice(const TRechnungRec& r, std::string text, double amount) {
-        if (r.Status == kPaid) return add(r.Zahlungsdatum, std::move(text), amount, std::string(kPaid));
-        if (r.Status == kExpected) return add(r.Zahlungsziel, std::move(text), amount, std::string(kExpected));
-        if (r.Status == kOpen)
+        if (r.Status == kStatusPaid) return add(r.Zahlungsdatum, std::move(text), amount, std::string(kStatusPaid));
+        if (r.Status == kStatusExpected)
+            return add(r.Zahlungsziel, std::move(text), amount, std::string(kStatusExpected));
+        if (r.Status == kStatusOpen)
             add(r.Zahlungsziel, std::move(text), amount,
-                std::string(wholeDay(r.Zahlungsziel) >= today_ ? kOpen : kOverdue));
+                std::string(wholeDay(r.Zahlungsziel) >= today_ ? kStatusOpen : kOverdue));
     }
 
     struct Row {
@@ -80,9 +78,8 @@ Status readSource(const std::string& dataFolder, std::string_view fileName, File
     return {};
 }
 
-void addTaxRows(RowCollector& rows, const TaxRows& taxes, bool skipZero) {
-    for (const TSteuerZeile& t : taxes)
-        if (!skipZero || t.Betrag != 0) rows.addByDate(t.Zahltag, t.Art + " " + t.Zeitraum, -t.Betrag);
+void addTaxRows(RowCollector& rows, const TaxRows& taxes) {
+    for (const TSteuerZeile& t : taxes) rows.addByDate(t.Zahltag, t.Art + " " + t.Zeitraum, -t.Betrag);
 }
 
 Expected<float> overdraftLimit(const TIniRec& settings) {
@@ -121,7 +118,9 @@ Expected<std::vector<RowCollector::Row>> collectRows(const TIniRec& settings, co
         !s)
         return s.error();
 
-    auto salaries = SalaryPeriods::read(dataFolder, wait);
+    // "Personal2.dat" is read once for the salary payments and the generators.
+    SalaryPeriodSource periods(dataFolder, wait);
+    auto salaries = SalaryPeriods::read(dataFolder, periods, wait);
     if (!salaries) return salaries.error();
     auto salaryDates = readSourceIfPresent<TGZDRec>(dataFolder, kSalaryDateFileName, wait);
     if (!salaryDates) return salaryDates.error();
@@ -144,15 +143,11 @@ Expected<std::vector<RowCollector::Row>> collectRows(const TIniRec& settings, co
         !s)
         return s.error();
 
-    auto vat = USt_berechnen(settings, dataFolder, wait, calendar);
-    if (!vat) return vat.error();
-    addTaxRows(rows, vat->USt_Liste, true);
-    auto payrollTaxes = LSt_berechnen(dataFolder, vat->Bundesland, wait, calendar);
-    if (!payrollTaxes) return payrollTaxes.error();
-    addTaxRows(rows, *payrollTaxes, false);
-    auto contributions = SV_berechnen(dataFolder, vat->Bundesland, wait, calendar);
-    if (!contributions) return contributions.error();
-    addTaxRows(rows, *contributions, false);
+    auto taxes = generateTaxes(settings, dataFolder, wait, calendar, periods);
+    if (!taxes) return taxes.error();
+    addTaxRows(rows, taxes->vat);
+    addTaxRows(rows, taxes->payrollTaxes);
+    addTaxRows(rows, taxes->socialContributions);
 
     const auto costs = [&](auto type, std::string_view fileName, auto&& text) {
         using R = typename decltype(type)::type;
@@ -194,7 +189,7 @@ void computeBalances(Forecast& forecast) {
     float actual = forecast.opening.Betrag;
     float planned = forecast.opening.Betrag;
     for (ForecastRow& row : forecast.rows) {
-        if (row.status == kPaid || row.status == kReceived) actual = addInSingle(actual, row.amount);
+        if (row.status == kStatusPaid || row.status == kStatusReceived) actual = addInSingle(actual, row.amount);
         planned = addInSingle(planned, row.amount);
         row.actualWithOverdraft = addInSingle(actual, forecast.overdraft);
         row.actual = actual;

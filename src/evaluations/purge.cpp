@@ -11,8 +11,10 @@
 #include "bookings/tax_record.h"
 #include "core/amount.h"
 #include "core/date.h"
+#include "engine/payroll.h"
 #include "evaluations/opening_balance_record.h"
 #include "masterdata/salary_date_record.h"
+#include "masterdata/salary_derivations.h"
 #include "masterdata/staff_records.h"
 #include "store/record_changes.h"
 #include "store/record_file.h"
@@ -21,8 +23,6 @@
 
 namespace solvendix {
 namespace {
-
-constexpr std::string_view kReceived = "eingegangen";
 
 // What a removed booking does to the opening balance.
 struct Fold {
@@ -95,19 +95,12 @@ public:
     const std::optional<std::string>& balanceFault() const { return balanceFault_; }
     double pendingChange() const { return pendingChange_; }
 
-    // The salary periods, read once, when the first salary payment date is due.
-    Expected<std::vector<TGehaltRec>> salaryPeriods() {
-        if (!periods_) {
-            const std::string path = pathIn(dataFolder_, kSalaryPeriodFileName);
-            if (nothingAt(path)) {
-                periods_.emplace();
-            } else {
-                auto read = readRecords<TGehaltRec>(path, wait_);
-                if (!read) return read.error();
-                periods_ = std::move(*read);
-            }
-        }
-        return *periods_;
+    // The salary periods (none without the file), read once, when the first
+    // salary payment date is due.
+    Expected<std::reference_wrapper<const std::vector<TGehaltRec>>> salaryPeriods() {
+        if (auto read = periods_.read(); !read) return read.error();
+        static const std::vector<TGehaltRec> kNone;
+        return std::cref(periods_.periods() ? *periods_.periods() : kNone);
     }
 
 private:
@@ -123,7 +116,7 @@ private:
     TKntStandRec balance_;
     Bytes balanceContent_;  // the whole file, should it hold more than the one record
     std::vector<std::string> changedFiles_;
-    std::optional<std::vector<TGehaltRec>> periods_;
+    SalaryPeriodSource periods_{dataFolder_, wait_};
     std::optional<std::string> balanceFault_;
     double pendingChange_ = 0;
 };
@@ -133,51 +126,45 @@ void foldInto(TKntStandRec& balance, const Fold& fold) {
     if (fold.movesDate && !(balance.Datum > fold.payDay)) balance.Datum = fold.payDay;
 }
 
-template <class R>
-void renumberFrom(Bytes& content, std::size_t from, ChangedRecords& changed) {
-    if constexpr (NumberedRecord<R>) {
-        using Number = decltype(R::lfd_Nr);
-        for (std::size_t k = from; k < content.size() / R::kSize; ++k)
-            storeInRecord<Number>(content, R::kSize, k, 0, static_cast<Number>(k + 1), changed);
-    }
-}
+// Whether a record goes and how it changes the balance; none when it stays.
+using Due = Expected<std::optional<Fold>>;
 
 // The purge of one register: `due` tells for a record whether it goes and how
-// it changes the balance; `removed` sees every record that goes (the cash
-// book's opening record takes over from it). Records before `first` stay.
+// it changes the balance (a fault stops the register's purge, nothing written);
+// `removed` sees every record that goes (the cash book's opening record takes
+// over from it). Records before `first` stay.
 template <class R>
-RegisterPurge purgeRegister(std::function<std::optional<Fold>(const R&, PurgeRun&)> due, std::size_t first = 0,
+RegisterPurge purgeRegister(std::function<Due(const R&, PurgeRun&)> due, std::size_t first = 0,
                             std::function<void(Bytes&, const R&, ChangedRecords&)> removed = {}) {
     return [=](PurgeRun& run, const std::string& path) -> Status {
         std::optional<TKntStandRec> folded;
         std::optional<Error> failure;
         auto content = changeRecordFile(path, R::kSize, run.wait(), [&](Bytes& bytes, ChangedRecords& changed) -> Status {
-            const std::size_t count = bytes.size() / R::kSize;
-            std::size_t kept = std::min(first, count);
-            std::optional<std::size_t> firstGone;
-            for (std::size_t k = kept; k < count; ++k) {
-                const R record = decodeRecord<R>(recordAt(bytes, R::kSize, k));
-                std::optional<Fold> fold = due(record, run);
+            const auto goes = [&](ByteView at) {
+                if (failure) return false;  // the records after a fault are not looked at
+                const R record = decodeRecord<R>(at);
+                Due fold = due(record, run);
                 if (!fold) {
-                    if (kept != k)
-                        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(k * R::kSize), R::kSize,
-                                    bytes.begin() + static_cast<std::ptrdiff_t>(kept * R::kSize));
-                    ++kept;
-                    continue;
+                    failure = fold.error();
+                    return false;
                 }
+                if (!*fold) return false;
                 if (!folded) {
                     auto balance = run.balance();
-                    if (!balance) return balance.error();
+                    if (!balance) {
+                        failure = balance.error();
+                        return false;
+                    }
                     folded = *balance;
                 }
-                if (fold->change != 0 || fold->movesDate) foldInto(*folded, *fold);
+                if ((*fold)->change != 0 || (*fold)->movesDate) foldInto(*folded, **fold);
                 if (removed) removed(bytes, record, changed);
-                if (!firstGone) firstGone = kept;
-            }
-            if (!firstGone) return {};
-            bytes.resize(kept * R::kSize);
-            changed.markFrom(*firstGone, kept);
-            renumberFrom<R>(bytes, 0, changed);
+                return true;
+            };
+            removeRecordsIf(bytes, R::kSize, first, goes, changed);
+            if (failure) return *failure;
+            if (!folded) return {};
+            if constexpr (NumberedRecord<R>) renumberRecords<R>(bytes, 0, changed);
             return {};
         });
         if (!content) return content.error();
@@ -211,8 +198,9 @@ double netPayOn(double payDay, const std::vector<TGehaltRec>& periods) {
     double sum = 0;
     for (const TGehaltRec& p : periods) {
         if (p.Gueltig_von > payDay || payDay > p.Gueltig_bis) continue;
-        sum += static_cast<double>(p.Gehalt) + p.U_Geld + p.W_Geld + p.Overtime + p.VWL + p.Fahrtko + p.Sonst -
-               p.LSt - p.SolZ - p.KiSt - p.SozVers_AN;
+        // The gross less the employee's taxes and insurance, step by step in
+        // double (netPay takes off more: the benefit in kind, Zahlanw and others).
+        sum += monthlyGross(p) - p.LSt - p.SolZ - p.KiSt - p.SozVers_AN;
     }
     return sum;
 }
@@ -228,7 +216,7 @@ const std::vector<PurgedFile>& purgedFiles() {
          purgeRegister<TRechnungRec>([](const TRechnungRec& r, PurgeRun& run) { return paidInvoice(r, run, +1); })},
         {kInterestIncomeFileName,
          purgeRegister<TZinsertragRec>([](const TZinsertragRec& r, PurgeRun& run) -> std::optional<Fold> {
-             if (r.Status != kReceived || !run.isDue(r.Eingangs_Datum)) return std::nullopt;
+             if (r.Status != kStatusReceived || !run.isDue(r.Eingangs_Datum)) return std::nullopt;
              return Fold{r.Eingangs_Datum, r.Betrag};
          })},
         // Other revenues raise the balance by what they left on the account,
@@ -239,11 +227,12 @@ const std::vector<PurgedFile>& purgedFiles() {
              return Fold{r.Tag_der_Zahlung, adjustmentValue(r.Netto, r.MwSt, 0)};
          })},
         {kSalaryDateFileName,
-         purgeRegister<TGZDRec>([](const TGZDRec& r, PurgeRun& run) -> std::optional<Fold> {
-             if (!run.isDue(r.Datum)) return std::nullopt;
-             // The periods were read (or their fault reported) before any date went.
+         purgeRegister<TGZDRec>([](const TGZDRec& r, PurgeRun& run) -> Due {
+             if (!run.isDue(r.Datum)) return std::optional<Fold>{};
+             // A salary file that cannot be read stops the purge: folding nothing would be wrong.
              auto periods = run.salaryPeriods();
-             return Fold{r.Datum, periods ? -netPayOn(r.Datum, *periods) : 0.0};
+             if (!periods) return periods.error();
+             return std::optional<Fold>{Fold{r.Datum, -netPayOn(r.Datum, periods->get())}};
          })},
         {kSupplierInvoiceFileName,
          purgeRegister<TRechnungRec>([](const TRechnungRec& r, PurgeRun& run) { return paidInvoice(r, run, -1); })},
@@ -319,31 +308,11 @@ float adjustmentValue(double net, float vatRate, float discount) {
     return static_cast<float>(static_cast<double>(paid) - static_cast<double>(n) / 100 * vatRate);
 }
 
-const std::vector<std::string_view>& purgedFileNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> list;
-        for (const PurgedFile& f : purgedFiles()) list.push_back(f.fileName);
-        return list;
-    }();
-    return names;
-}
-
 Expected<PurgeResult> purgeOldData(const std::string& dataFolder, double cutOff, FileWait& wait) {
     PurgeRun run(dataFolder, cutOff, wait);
     for (const PurgedFile& file : purgedFiles()) {
         const std::string path = pathIn(dataFolder, file.fileName);
         if (nothingAt(path)) continue;
-        if (file.fileName == kSalaryDateFileName) {
-            // The salary periods are read before the dates change, so that a
-            // damaged salary file stops the purge instead of folding nothing.
-            auto dates = readRecords<TGZDRec>(path, wait);
-            if (!dates) return stoppedPurge(dates.error(), run);
-            bool anyDue = false;
-            for (const TGZDRec& d : *dates) anyDue = anyDue || run.isDue(d.Datum);
-            if (anyDue) {
-                if (auto periods = run.salaryPeriods(); !periods) return stoppedPurge(periods.error(), run);
-            }
-        }
         if (Status purged = file.purge(run, path); !purged) return stoppedPurge(purged.error(), run);
     }
     if (Status closed = run.finish(); !closed) return stoppedPurge(closed.error(), run);

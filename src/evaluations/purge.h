@@ -36,9 +36,6 @@ bool cutOffAllowed(double cutOff, double today);
 // the net, each step in single precision.
 float adjustmentValue(double net, float vatRate, float discount);
 
-// The registers in the order they are purged.
-const std::vector<std::string_view>& purgedFileNames();
-
 struct PurgeResult {
     std::vector<std::string> changedFiles;  // bare names, in the order purged
 };

@@ -119,19 +119,9 @@ Expected<PersonChange> StaffRegister::erasePerson(std::size_t index, ByteView sh
     // Every period of the number goes in one replacement of the file.
     auto periods =
         changeRecordFile(periodPath_, TGehaltRec::kSize, wait, [&](Bytes& content, ChangedRecords& changed) {
-            const std::size_t count = content.size() / TGehaltRec::kSize;
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < count; ++i) {
-                const ByteView record = recordAt(content, TGehaltRec::kSize, i);
-                if (numberOfRecord(record) == number) continue;
-                if (kept != i) {
-                    std::copy(record.begin(), record.end(),
-                              content.begin() + static_cast<std::ptrdiff_t>(kept * TGehaltRec::kSize));
-                    changed.mark(kept);
-                }
-                ++kept;
-            }
-            content.resize(kept * TGehaltRec::kSize);
+            removeRecordsIf(
+                content, TGehaltRec::kSize, 0, [&](ByteView record) { return numberOfRecord(record) == number; },
+                changed);
             return Status{};
         });
     if (!periods) return Error{"Der Mitarbeiter wurde gelöscht, seine Gehaltszeiträume aber nicht:\r" +

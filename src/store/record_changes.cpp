@@ -93,9 +93,7 @@ void reorderContent(std::span<std::uint8_t> content, std::size_t recordSize, std
 
 void renumberContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t from,
                      ChangedRecords& changed) {
-    const std::size_t count = content.size() / recordSize;
-    for (std::size_t k = from; k < count; ++k)
-        storeInRecord<std::uint16_t>(content, recordSize, k, 0, static_cast<std::uint16_t>(k + 1), changed);
+    renumberField<std::uint16_t>(content, recordSize, 0, from, changed);
 }
 
 void dateSortContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t keyOffset,

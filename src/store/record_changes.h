@@ -78,7 +78,8 @@ void reorderContent(std::span<std::uint8_t> content, std::size_t recordSize, std
 // (a double) at `keyOffset` leaves them.
 void exchangeSortContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t keyOffset,
                          std::size_t first, ChangedRecords& changed);
-// Sets the running numbers (the 16-bit first field) to position + 1, from record `from` on.
+// Sets the running numbers (the 16-bit first field) to position + 1, from record
+// `from` on; renumberRecords below does the same for a record type's own field.
 void renumberContent(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t from,
                      ChangedRecords& changed);
 // The date sort of the registers: the exchange sort, then every running number
@@ -96,6 +97,49 @@ void storeInRecord(std::span<std::uint8_t> content, std::size_t recordSize, std:
     if (std::equal(field.begin(), field.end(), bytes)) return;
     std::copy(bytes, bytes + sizeof(T), field.begin());
     changed.mark(index);
+}
+
+// --- renumbering and removing by a rule ----------------------------------------------
+
+// Sets the running number of every record from `from` on to position + 1: the
+// number is the field `numberOffset` bytes into the record, `Number` wide.
+template <class Number>
+void renumberField(std::span<std::uint8_t> content, std::size_t recordSize, std::size_t numberOffset,
+                   std::size_t from, ChangedRecords& changed) {
+    const std::size_t count = content.size() / recordSize;
+    for (std::size_t k = from; k < count; ++k)
+        storeInRecord<Number>(content, recordSize, k, numberOffset, static_cast<Number>(k + 1), changed);
+}
+
+// The same for a record type: its field lfd_Nr, at the place and of the width
+// its description gives (32 bits in the invoices, 16 elsewhere).
+template <NumberedRecord R>
+void renumberRecords(std::span<std::uint8_t> content, std::size_t from, ChangedRecords& changed) {
+    renumberField<decltype(R::lfd_Nr)>(content, R::kSize, fieldNamed<R>("lfd_Nr").offset, from, changed);
+}
+
+// Removes every record from `first` on for which `goes(ByteView record)` is
+// true; the predicate sees each of those records once, in file order, while
+// it still stands at its place. The records kept close up in their order; the
+// records before `first` stay where they are (the predicate may change them).
+template <class Goes>
+void removeRecordsIf(Bytes& content, std::size_t recordSize, std::size_t first, Goes&& goes,
+                     ChangedRecords& changed) {
+    const std::size_t count = content.size() / recordSize;
+    std::size_t kept = std::min(first, count);
+    std::optional<std::size_t> firstGone;
+    for (std::size_t k = kept; k < count; ++k) {
+        const auto at = content.begin() + static_cast<std::ptrdiff_t>(k * recordSize);
+        if (goes(ByteView(content).subspan(k * recordSize, recordSize))) {
+            if (!firstGone) firstGone = kept;
+            continue;
+        }
+        if (kept != k) std::copy_n(at, recordSize, content.begin() + static_cast<std::ptrdiff_t>(kept * recordSize));
+        ++kept;
+    }
+    if (!firstGone) return;
+    content.resize(kept * recordSize);
+    changed.markFrom(*firstGone, kept);
 }
 
 // --- the action ----------------------------------------------------------------------
