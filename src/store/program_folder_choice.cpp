@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "access/password.h"
+#include "store/file_descriptor.h"
 #include "store/io_error.h"
 
 namespace solvendix {
@@ -59,21 +60,9 @@ Status copyDurably(const fs::path& from, const fs::path& to) {
     if (!error)
         fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
     if (error) return Error{from.string() + ": " + describeErrno(error.value())};
-    const int descriptor = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 || ::fsync(descriptor) != 0) {
-        const int reason = errno;
-        if (descriptor >= 0) ::close(descriptor);
-        return Error{to.string() + ": " + describeErrno(reason)};
-    }
-    ::close(descriptor);
+    const FileDescriptor copy(::open(to.c_str(), O_RDONLY | O_CLOEXEC));
+    if (copy.get() < 0 || ::fsync(copy.get()) != 0) return Error{to.string() + ": " + describeErrno(errno)};
     return {};
-}
-
-void syncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
 }
 
 // Fills a fresh folder beside the target and renames it into place, so the
@@ -102,7 +91,7 @@ Status createPerUserFolder(const fs::path& folder, const fs::path& packageData) 
             return cannotPrepare(folder, copied.error().message);
         }
     }
-    syncFolder(fresh);
+    syncFolder(fresh.string());
     if (::rename(fresh.c_str(), folder.c_str()) != 0) {
         const int reason = errno;
         discardFresh();
@@ -110,7 +99,7 @@ Status createPerUserFolder(const fs::path& folder, const fs::path& packageData) 
         if ((reason == EEXIST || reason == ENOTEMPTY) && isFolder(folder)) return {};
         return cannotPrepare(folder, describeErrno(reason));
     }
-    syncFolder(parent);
+    syncFolder(parent.string());
     return {};
 }
 
