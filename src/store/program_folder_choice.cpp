@@ -13,6 +13,7 @@
 #include "access/password.h"
 #include "store/file_descriptor.h"
 #include "store/io_error.h"
+#include "store/path_parts.h"
 
 namespace solvendix {
 namespace {
@@ -21,11 +22,6 @@ namespace fs = std::filesystem;
 
 // What a per-user folder receives from the package, as a prepared program folder has it.
 constexpr std::array<std::string_view, 2> kPackageDefaults{"Solvendix.hlp", kPasswordFileName};
-
-bool isFolder(const fs::path& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 bool anythingAt(const fs::path& path) {
     struct stat info {};
@@ -37,7 +33,7 @@ bool anythingAt(const fs::path& path) {
 std::optional<fs::path> packageDataOf(const ProgramFolderSources& sources) {
     if (sources.executable.empty() || sources.packageData.empty()) return std::nullopt;
     const fs::path data = (fs::path(sources.executable).parent_path() / sources.packageData).lexically_normal();
-    if (!isFolder(data) || !anythingAt(data / kPasswordFileName)) return std::nullopt;
+    if (!isFolder(data.string()) || !anythingAt(data / kPasswordFileName)) return std::nullopt;
     return data;
 }
 
@@ -96,7 +92,7 @@ Status createPerUserFolder(const fs::path& folder, const fs::path& packageData) 
         const int reason = errno;
         discardFresh();
         // Another start of the program was quicker: its folder is just as good.
-        if ((reason == EEXIST || reason == ENOTEMPTY) && isFolder(folder)) return {};
+        if ((reason == EEXIST || reason == ENOTEMPTY) && isFolder(folder.string())) return {};
         return cannotPrepare(folder, describeErrno(reason));
     }
     syncFolder(parent.string());
@@ -114,7 +110,7 @@ Expected<std::string> chooseProgramFolder(const ProgramFolderSources& sources) {
     auto dataFolder = userDataFolder(sources);
     if (!dataFolder) return dataFolder.error();
     const fs::path folder = *dataFolder / kPerUserFolderName;
-    if (isFolder(folder)) return folder.string();
+    if (isFolder(folder.string())) return folder.string();
     if (anythingAt(folder)) return cannotPrepare(folder, describeErrno(ENOTDIR));
     if (auto created = createPerUserFolder(folder, *packageData); !created) return created.error();
     return folder.string();

@@ -14,6 +14,7 @@
 
 #include "store/file_descriptor.h"
 #include "store/io_error.h"
+#include "store/path_parts.h"
 
 namespace solvendix {
 namespace {
@@ -34,13 +35,6 @@ bool tryLock(int fd, FileAccess access) {
     lock.l_start = 0;
     lock.l_len = 0;  // the whole file, however long it grows
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
-}
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
 }
 
 std::string nameOf(const std::string& path) {

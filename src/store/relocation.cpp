@@ -13,6 +13,7 @@
 
 #include "store/file_descriptor.h"
 #include "store/io_error.h"
+#include "store/path_parts.h"
 #include "store/record_file.h"
 #include "store/settings.h"
 
@@ -285,8 +286,7 @@ Status storeDataFolder(std::string_view programFolder, const std::string& dataFo
 std::string dataFolderToStore(std::string_view programFolder, std::string_view typed) {
     std::string folder(typed);
     if (!folder.empty() && folder.front() != kPathSeparator) folder = pathIn(programFolder, folder);
-    while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
-    return folder;
+    return withoutTrailingSeparators(std::move(folder));
 }
 
 }  // namespace solvendix
