@@ -1,18 +1,17 @@
 #include "store/record_file.h"
 
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
 #include <utility>
 
 #include "store/file_descriptor.h"
+#include "store/folder_listing.h"
 #include "store/io_error.h"
 #include "store/path_parts.h"
 
@@ -340,15 +339,10 @@ std::vector<std::string> leftoverTemporaryFiles(const std::string& path) {
     if (!target) return found;
     const std::string folder = folderOf(*target);
     const std::string prefix = nameOf(*target) + std::string(kTemporaryInfix);
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing) return found;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name(entry->d_name);
-        if (name.starts_with(prefix)) found.push_back(folder + "/" + std::string(name));
-    }
-    ::closedir(listing);
-    std::sort(found.begin(), found.end());
-    return found;
+    // A folder that cannot be read has no leftovers to clear.
+    for (const std::string& name : listFolder(folder).names)
+        if (name.starts_with(prefix)) found.push_back(folder + "/" + name);
+    return found;  // sorted, as the names are
 }
 
 }  // namespace solvendix

@@ -1,17 +1,16 @@
 #include "store/relocation.h"
 
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 #include <optional>
 #include <utility>
 
 #include "store/file_descriptor.h"
+#include "store/folder_listing.h"
 #include "store/io_error.h"
 #include "store/path_parts.h"
 #include "store/record_file.h"
@@ -41,19 +40,10 @@ std::optional<Identity> identityOf(const std::string& path) {
 // The names in a folder, without "." and "..", sorted so that the move is the
 // same on every run.
 Expected<std::vector<std::string>> entriesOf(const std::string& folder) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
-    if (!listing)
-        return Error{"Das Verzeichnis " + folder + " kann nicht gelesen werden:\r" + describeErrno(errno)};
-    std::vector<std::string> names;
-    errno = 0;
-    while (const dirent* entry = ::readdir(listing.get())) {
-        const std::string_view name(entry->d_name);
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    if (errno != 0)
-        return Error{"Das Verzeichnis " + folder + " kann nicht gelesen werden:\r" + describeErrno(errno)};
-    std::sort(names.begin(), names.end());
-    return names;
+    FolderListing listing = listFolder(folder);
+    if (listing.error != 0)
+        return Error{"Das Verzeichnis " + folder + " kann nicht gelesen werden:\r" + describeErrno(listing.error)};
+    return std::move(listing.names);
 }
 
 // Reads back what was written and compares it with the original.
