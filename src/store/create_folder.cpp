@@ -6,26 +6,10 @@
 #include <string>
 
 #include "store/io_error.h"
+#include "store/path_parts.h"
 
 namespace solvendix {
 namespace {
-
-bool isFolder(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::string withoutTrailingSeparators(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
-std::string parentOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 Error cannotCreate(const std::string& folder, const std::string& reason) {
     return Error{"Ein-/Ausgabefehler: Das Verzeichnis " + folder + " kann nicht angelegt werden:\r" + reason};
@@ -41,7 +25,7 @@ Status createFolder(std::string_view path) {
     if (error == EEXIST && isFolder(folder)) return {};
     if (error == EEXIST) return cannotCreate(folder, describeErrno(ENOTDIR));
     if (error == ENOENT)
-        return cannotCreate(folder, "Das übergeordnete Verzeichnis " + parentOf(folder) +
+        return cannotCreate(folder, "Das übergeordnete Verzeichnis " + folderOf(folder) +
                                         " fehlt. Ist das Netzlaufwerk verbunden?\rEs wird nur das letzte "
                                         "Verzeichnis angelegt, kein fehlendes darüber.");
     return cannotCreate(folder, describeErrno(error));

@@ -1,15 +1,14 @@
 #include "store/data_status.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <string_view>
 
+#include "store/folder_listing.h"
 #include "store/io_error.h"
 #include "store/settings.h"
 
@@ -38,15 +37,16 @@ DataChange localMinute(std::time_t moment) {
 }  // namespace
 
 Expected<std::optional<DataChange>> latestDataChange(const std::string& dataFolder) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(dataFolder.c_str()), ::closedir);
-    if (!listing)
-        return Error{"Das Datenverzeichnis " + dataFolder + " kann nicht gelesen werden:\r" + describeErrno(errno)};
+    const FolderListing listing = listFolder(dataFolder);
+    if (!listing.opened)
+        return Error{"Das Datenverzeichnis " + dataFolder + " kann nicht gelesen werden:\r" +
+                     describeErrno(listing.error)};
     std::optional<std::time_t> latest;
-    while (const dirent* entry = ::readdir(listing.get())) {
-        if (!hasRecordFileExtension(entry->d_name)) continue;
+    for (const std::string& name : listing.names) {
+        if (!hasRecordFileExtension(name)) continue;
         struct stat info {};
         // A file removed meanwhile, or a folder of that name, tells nothing about the data.
-        if (::stat(pathIn(dataFolder, entry->d_name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::stat(pathIn(dataFolder, name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         if (!latest || info.st_mtime > *latest) latest = info.st_mtime;
     }
     if (!latest) return std::optional<DataChange>{};

@@ -11,7 +11,9 @@
 #include <system_error>
 
 #include "access/password.h"
+#include "store/file_descriptor.h"
 #include "store/io_error.h"
+#include "store/path_parts.h"
 
 namespace solvendix {
 namespace {
@@ -20,11 +22,6 @@ namespace fs = std::filesystem;
 
 // What a per-user folder receives from the package, as a prepared program folder has it.
 constexpr std::array<std::string_view, 2> kPackageDefaults{"Solvendix.hlp", kPasswordFileName};
-
-bool isFolder(const fs::path& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 bool anythingAt(const fs::path& path) {
     struct stat info {};
@@ -36,7 +33,7 @@ bool anythingAt(const fs::path& path) {
 std::optional<fs::path> packageDataOf(const ProgramFolderSources& sources) {
     if (sources.executable.empty() || sources.packageData.empty()) return std::nullopt;
     const fs::path data = (fs::path(sources.executable).parent_path() / sources.packageData).lexically_normal();
-    if (!isFolder(data) || !anythingAt(data / kPasswordFileName)) return std::nullopt;
+    if (!isFolder(data.string()) || !anythingAt(data / kPasswordFileName)) return std::nullopt;
     return data;
 }
 
@@ -59,21 +56,9 @@ Status copyDurably(const fs::path& from, const fs::path& to) {
     if (!error)
         fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
     if (error) return Error{from.string() + ": " + describeErrno(error.value())};
-    const int descriptor = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 || ::fsync(descriptor) != 0) {
-        const int reason = errno;
-        if (descriptor >= 0) ::close(descriptor);
-        return Error{to.string() + ": " + describeErrno(reason)};
-    }
-    ::close(descriptor);
+    const FileDescriptor copy(::open(to.c_str(), O_RDONLY | O_CLOEXEC));
+    if (copy.get() < 0 || ::fsync(copy.get()) != 0) return Error{to.string() + ": " + describeErrno(errno)};
     return {};
-}
-
-void syncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
 }
 
 // Fills a fresh folder beside the target and renames it into place, so the
@@ -102,15 +87,15 @@ Status createPerUserFolder(const fs::path& folder, const fs::path& packageData) 
             return cannotPrepare(folder, copied.error().message);
         }
     }
-    syncFolder(fresh);
+    syncFolder(fresh.string());
     if (::rename(fresh.c_str(), folder.c_str()) != 0) {
         const int reason = errno;
         discardFresh();
         // Another start of the program was quicker: its folder is just as good.
-        if ((reason == EEXIST || reason == ENOTEMPTY) && isFolder(folder)) return {};
+        if ((reason == EEXIST || reason == ENOTEMPTY) && isFolder(folder.string())) return {};
         return cannotPrepare(folder, describeErrno(reason));
     }
-    syncFolder(parent);
+    syncFolder(parent.string());
     return {};
 }
 
@@ -125,7 +110,7 @@ Expected<std::string> chooseProgramFolder(const ProgramFolderSources& sources) {
     auto dataFolder = userDataFolder(sources);
     if (!dataFolder) return dataFolder.error();
     const fs::path folder = *dataFolder / kPerUserFolderName;
-    if (isFolder(folder)) return folder.string();
+    if (isFolder(folder.string())) return folder.string();
     if (anythingAt(folder)) return cannotPrepare(folder, describeErrno(ENOTDIR));
     if (auto created = createPerUserFolder(folder, *packageData); !created) return created.error();
     return folder.string();

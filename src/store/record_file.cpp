@@ -1,19 +1,19 @@
 #include "store/record_file.h"
 
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
 #include <utility>
 
 #include "store/file_descriptor.h"
+#include "store/folder_listing.h"
 #include "store/io_error.h"
+#include "store/path_parts.h"
 
 namespace solvendix {
 namespace {
@@ -34,31 +34,6 @@ bool tryLock(int fd, FileAccess access) {
     lock.l_start = 0;
     lock.l_len = 0;  // the whole file, however long it grows
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
-}
-
-bool writeFully(int fd, const std::uint8_t* data, std::size_t length, std::uint64_t offset) {
-    while (length > 0) {
-        const ssize_t written = ::pwrite(fd, data, length, static_cast<off_t>(offset));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += written;
-        offset += static_cast<std::uint64_t>(written);
-        length -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
 }
 
 std::string nameOf(const std::string& path) {
@@ -82,24 +57,6 @@ Expected<std::string> resolveLinks(const std::string& path) {
         current = target.front() == '/' ? target : folderOf(current) + "/" + target;
     }
     return ioError(path, ELOOP);
-}
-
-constexpr std::string_view kTemporaryInfix = ".tmp";
-
-// Creates `target`.tmp.XXXXXX exclusively under a fresh random name.
-Expected<std::pair<int, std::string>> createTemporaryBeside(const std::string& target, mode_t mode,
-                                                            const std::string& reportedPath) {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned char random[6];
-        if (::getentropy(random, sizeof random) != 0) return ioError(reportedPath, errno);
-        std::string name = target + std::string(kTemporaryInfix) + ".";
-        for (const unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) return std::pair{fd, std::move(name)};
-        if (errno != EEXIST) return ioError(reportedPath, errno);
-    }
-    return ioError(reportedPath, EEXIST);
 }
 
 // Gives the fresh file the owner, group and permissions of the one it replaces.
@@ -131,12 +88,7 @@ std::string notDurableMessage(const std::string& path, int error) {
 // system without folder sync leaves it as it is; a real write error of the
 // medium is reported as such, saying that the change itself is written.
 Status syncFolderAfterRename(const std::string& target, const std::string& reportedPath) {
-    const FileDescriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0) {
-        if (errno == EACCES || errno == EPERM) return {};
-        return Error{notDurableMessage(reportedPath, errno)};
-    }
-    if (!syncFile(folder.get())) return Error{notDurableMessage(reportedPath, errno)};
+    if (!syncFolder(folderOf(target))) return Error{notDurableMessage(reportedPath, errno)};
     return {};
 }
 
@@ -153,10 +105,10 @@ struct Replacement {
 Replacement replaceAtomically(const std::string& path, ByteView content, const struct stat* previous) {
     const auto target = resolveLinks(path);
     if (!target) return {false, target.error()};
-    auto created = createTemporaryBeside(*target, previous ? 0600 : 0666, path);
-    if (!created) return {false, created.error()};
-    const std::string temporary = created->second;
-    FileDescriptor fd(created->first);
+    auto created = createTemporaryBeside(*target, previous ? 0600 : 0666);
+    if (!created) return {false, ioError(path, errno)};
+    const std::string temporary = created->path;
+    FileDescriptor fd(std::move(created->fd));
     const auto fail = [&](Error error) {
         ::unlink(temporary.c_str());
         return Replacement{false, std::move(error)};
@@ -387,15 +339,10 @@ std::vector<std::string> leftoverTemporaryFiles(const std::string& path) {
     if (!target) return found;
     const std::string folder = folderOf(*target);
     const std::string prefix = nameOf(*target) + std::string(kTemporaryInfix);
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing) return found;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name(entry->d_name);
-        if (name.starts_with(prefix)) found.push_back(folder + "/" + std::string(name));
-    }
-    ::closedir(listing);
-    std::sort(found.begin(), found.end());
-    return found;
+    // A folder that cannot be read has no leftovers to clear.
+    for (const std::string& name : listFolder(folder).names)
+        if (name.starts_with(prefix)) found.push_back(folder + "/" + name);
+    return found;  // sorted, as the names are
 }
 
 }  // namespace solvendix

@@ -1,20 +1,18 @@
 #include "store/relocation.h"
 
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <utility>
 
 #include "store/file_descriptor.h"
+#include "store/folder_listing.h"
 #include "store/io_error.h"
+#include "store/path_parts.h"
 #include "store/record_file.h"
 #include "store/settings.h"
 
@@ -42,42 +40,10 @@ std::optional<Identity> identityOf(const std::string& path) {
 // The names in a folder, without "." and "..", sorted so that the move is the
 // same on every run.
 Expected<std::vector<std::string>> entriesOf(const std::string& folder) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
-    if (!listing)
-        return Error{"Das Verzeichnis " + folder + " kann nicht gelesen werden:\r" + describeErrno(errno)};
-    std::vector<std::string> names;
-    errno = 0;
-    while (const dirent* entry = ::readdir(listing.get())) {
-        const std::string_view name(entry->d_name);
-        if (name != "." && name != "..") names.emplace_back(name);
-    }
-    if (errno != 0)
-        return Error{"Das Verzeichnis " + folder + " kann nicht gelesen werden:\r" + describeErrno(errno)};
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-bool syncFolder(const std::string& folder) {
-    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) return errno == EACCES || errno == EPERM;
-    return syncFile(fd.get());
-}
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t length) {
-    while (length > 0) {
-        const ssize_t written = ::write(fd, data, length);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (written == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += written;
-        length -= static_cast<std::size_t>(written);
-    }
-    return true;
+    FolderListing listing = listFolder(folder);
+    if (listing.error != 0)
+        return Error{"Das Verzeichnis " + folder + " kann nicht gelesen werden:\r" + describeErrno(listing.error)};
+    return std::move(listing.names);
 }
 
 // Reads back what was written and compares it with the original.
@@ -128,24 +94,17 @@ std::string copyFailure(const MovingFile& file, const std::string& newFolder, co
            reason + ".\rEs wurde nichts verschoben; die Daten bleiben im Verzeichnis " + oldFolder + ".";
 }
 
-// Creates `target`.tmp.XXXXXX exclusively: the name the program's record files
-// use for replacements, so a copy a crash leaves behind is cleared like theirs.
-Expected<std::pair<int, std::string>> createCopyBeside(const std::string& target) {
-    std::string name = target + ".tmp.XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return Error{describeErrno(errno)};
-    return std::pair{fd, std::move(name)};
-}
-
 Status copyRegularFile(MovingFile& file) {
     auto content = file.sourceLock->readAll();
     if (!content) return content.error();
-    auto created = createCopyBeside(file.target);
-    if (!created) return created.error();
-    file.copy = created->second;
-    FileDescriptor fd(created->first);
+    // Named as the record files' own replacements are, so a copy a crash leaves
+    // behind is cleared like theirs.
+    auto created = createTemporaryBeside(file.target, 0600);
+    if (!created) return Error{describeErrno(errno)};
+    file.copy = created->path;
+    FileDescriptor fd(std::move(created->fd));
     const struct timespec times[2] = {file.sourceInfo.st_atim, file.sourceInfo.st_mtim};
-    if (!writeAll(fd.get(), content->data(), content->size()) || !syncFile(fd.get()) ||
+    if (!writeFully(fd.get(), content->data(), content->size(), 0) || !syncFile(fd.get()) ||
         !sameContent(fd.get(), *content))
         return Error{describeErrno(errno)};
     // The copy keeps the old file's permissions and its time of last change, so
@@ -163,7 +122,8 @@ Status copySymbolicLink(MovingFile& file) {
     if (length < 0) return Error{describeErrno(errno)};
     linkText.resize(static_cast<std::size_t>(length));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = file.target + ".tmp.link" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
+        std::string name = file.target + std::string(kTemporaryInfix) + ".link" + std::to_string(::getpid()) + "_" +
+                           std::to_string(attempt);
         if (::symlink(linkText.c_str(), name.c_str()) == 0) {
             file.copy = std::move(name);
             return {};
@@ -316,8 +276,7 @@ Status storeDataFolder(std::string_view programFolder, const std::string& dataFo
 std::string dataFolderToStore(std::string_view programFolder, std::string_view typed) {
     std::string folder(typed);
     if (!folder.empty() && folder.front() != kPathSeparator) folder = pathIn(programFolder, folder);
-    while (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
-    return folder;
+    return withoutTrailingSeparators(std::move(folder));
 }
 
 }  // namespace solvendix

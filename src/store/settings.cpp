@@ -55,9 +55,7 @@ std::optional<std::string> storedDataFolderFault(std::string_view dataFolder) {
 }
 
 Status Ini_File_erstellen(std::string_view programFolder) {
-    const TIniRec settings = defaultSettings(programFolder);
-    if (auto status = storableDataFolder(settings.Datenverzeichnis); !status) return status;
-    return writeWholeFile(pathIn(programFolder, kSettingsFileName), encodeRecord(settings));
+    return writeSettings(programFolder, defaultSettings(programFolder));
 }
 
 Expected<TIniRec> readSettings(std::string_view programFolder) {
