@@ -108,8 +108,11 @@ std::string formatDate(double dayNumber) {
 }
 
 std::string formatTime(double dayNumber) {
+    // To the millisecond first: a whole minute stored as a day fraction lies a
+    // few nanoseconds below it, and must not show as the minute before.
     const double fraction = dayNumber - std::floor(dayNumber);
-    const int minutes = static_cast<int>(std::floor(fraction * 1440.0 + 1e-9)) % 1440;
+    const long long milliseconds = std::llround(fraction * 86'400'000.0);
+    const int minutes = static_cast<int>(milliseconds / 60'000) % 1440;
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
     return text;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "core/cp1252.h"
 #include "core/date.h"
@@ -48,6 +49,12 @@ TEST(Dates, DayNumbersTextsWeeksAndMonths) {
     EXPECT_EQ(dayNumberOf(2007, 3, 7), 39148);
     EXPECT_EQ(formatDate(39148.941049), "07.03.2007");
     EXPECT_EQ(formatTime(39148.941049), "22:35");
+    // Every whole minute of a day shows as itself, not as the minute before.
+    for (int minute = 0; minute < 1440; ++minute) {
+        char expected[8];
+        std::snprintf(expected, sizeof expected, "%02d:%02d", minute / 60, minute % 60);
+        ASSERT_EQ(formatTime(dayNumberOf(2024, 5, 6) + timeOfDay(minute / 60, minute % 60, 0)), expected);
+    }
     EXPECT_EQ(*parseDate("07.03.2007"), 39148);
     EXPECT_FALSE(parseDate("30.02.2007"));
     EXPECT_FALSE(parseDate("1.2007"));
