@@ -277,15 +277,14 @@ void TForm_Kasse::Kasse_anz(int row) {
     selectRow(row);
 }
 
-void TForm_Kasse::showUpdate(Expected<CashUpdate> update) {
+void TForm_Kasse::showUpdate(Expected<CashUpdate> update, const std::string& path) {
     if (!update) {
         showError(update.error().message);
         Kasse_anz(row_);
         return;
     }
     const bool changedElsewhere = update->outcome == CashUpdate::Outcome::ChangedElsewhere;
-    if (changedElsewhere)
-        if (auto book = cashBook()) showError(changedElsewhereMessage(book->path()));
+    if (changedElsewhere) showError(changedElsewhereMessage(path));
     showContent(std::move(update->content));
     if (changedElsewhere && update->rowToSelect < kFirstMovementRow) {
         selectRow(kFirstMovementRow);
@@ -349,12 +348,12 @@ Expected<TIniRec> TForm_Kasse::openingSettings() const {
 }
 
 int TForm_Kasse::exec() {
-    return mayOpen(*this, context_.platform, openingSettings()) ? QDialog::exec() : QDialog::Rejected;
+    return opening_.exec(*this, context_.platform, openingSettings(), [this] { return QDialog::exec(); });
 }
 
 void TForm_Kasse::FormActivate() {
-    enterBrowseMode();
-    auto settings = openingSettings();
+    buttons_->enterBrowse();
+    auto settings = opening_.take([this] { return openingSettings(); });
     if (!settings) return showUnavailable(settings.error().message);
     vat_->clear();
     vat_->addItem(QString::fromStdString(settings->MwStRegulaer));
@@ -450,8 +449,8 @@ void TForm_Kasse::BitBtn_saveClick() {
         return;
     }
     if (!update) return showError(update.error().message);
-    enterBrowseMode();
-    showUpdate(std::move(update));
+    buttons_->enterBrowse();
+    showUpdate(std::move(update), book->path());
 }
 
 void TForm_Kasse::BitBtn_eraseClick() {
@@ -465,7 +464,7 @@ void TForm_Kasse::BitBtn_eraseClick() {
     const std::int64_t number = selectedNumber();
     const ByteView record = model_->recordOfRow(row_ - 1);
     const Bytes shown(record.begin(), record.end());
-    showUpdate(book->erase(number, shown, context_.platform.fileWait()));
+    showUpdate(book->erase(number, shown, context_.platform.fileWait()), book->path());
 }
 
 void TForm_Kasse::BitBtn_AnfangClick() {
