@@ -27,6 +27,7 @@ class RecordGridModel;
 class RegisterButtonRow;
 class StringGrid;
 class TForm_Kasse_A_Bestand;
+class TForm_Kasse_drucken;
 
 class TForm_Kasse final : public QDialog {
     Q_OBJECT
@@ -61,7 +62,6 @@ private:
     void buildWindow();
     QWidget* buildEntryPanel(QWidget* parent);
     QWidget* buildButtons(GridOverPanel& area);
-    void enterBrowseMode();
     void selectRow(int row);
     void setVatAndGrossEnabled(bool enabled);
     void clearVat();
@@ -108,7 +108,7 @@ private:
     QPushButton* openingButton_ = nullptr;
 
     TForm_Kasse_A_Bestand* openingWindow_ = nullptr;
-    QDialog* printWindow_ = nullptr;
+    TForm_Kasse_drucken* printWindow_ = nullptr;
 };
 
 }  // namespace solvendix::ui
