@@ -4,7 +4,6 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,7 +123,7 @@ void InvoiceWindow::buildWindow() {
     layout->addStretch(1);
 
     enterMovesOn({invoiceDate_, partner_, net_, vat_, discount_, target_, status_}, buttons_->saveButton());
-    payment_->installEventFilter(this);
+    enterMovesOn({payment_}, buttons_->saveButton());
     if (invoices_.calendarCloseMovesToSave)
         connect(payment_->calendarWidget(), &QCalendarWidget::clicked, this, [this] {
             // After the popup has closed and handed the focus back to the picker.
@@ -195,17 +194,6 @@ QWidget* InvoiceWindow::buildEntryPanel(QWidget* parent) {
 void InvoiceWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
-}
-
-bool InvoiceWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == payment_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (buttons_->saveButton()->isVisible()) buttons_->saveButton()->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // --- grid ----------------------------------------------------------------------------
