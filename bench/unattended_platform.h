@@ -29,6 +29,7 @@ public:
     void useDefaultPrinter(QPrinter&) override {}
     void showPrintPreview(QWidget*, QPrinter&, const std::function<void(QPrinter&)>&) override {}
     FileWait& fileWait() override { return wait_; }
+    FileWait& quietFileWait() override { return wait_; }
 
     int messages = 0;
 

@@ -76,9 +76,7 @@ Status writeSettings(std::string_view programFolder, const TIniRec& settings) {
 Expected<std::string> VZ_lesen(std::string_view programFolder) {
     auto settings = readSettings(programFolder);
     if (!settings) return settings.error();
-    if (auto fault = storedDataFolderFault(settings->Datenverzeichnis))
-        return Error{*fault + "\r(" + pathIn(programFolder, kSettingsFileName) + ")"};
-    return dataFolderOf(*settings);
+    return checkedDataFolder(*settings, programFolder);
 }
 
 std::string dataFolderOf(const TIniRec& settings) { return settings.Datenverzeichnis + kPathSeparator; }
@@ -105,6 +103,12 @@ Expected<std::string> overdraftText(std::string_view typed) {
         return Error{"Der Dispositionskredit " + text +
                      " ist zu groß.\rEs sind höchstens 10 Zeichen möglich (bis 9999999,99 Euro)."};
     return text;
+}
+
+Expected<std::string> checkedDataFolder(const TIniRec& settings, std::string_view programFolder) {
+    if (auto fault = storedDataFolderFault(settings.Datenverzeichnis))
+        return Error{*fault + "\r(" + pathIn(programFolder, kSettingsFileName) + ")"};
+    return dataFolderOf(settings);
 }
 
 }  // namespace solvendix

@@ -98,4 +98,8 @@ Expected<std::string> settingsAmountText(std::string_view typed, std::size_t max
 // instead of being stored cut.
 Expected<std::string> overdraftText(std::string_view typed);
 
+// The data folder of a settings record already read, as VZ_lesen gives it; a
+// stored folder with a fault is an error naming the settings file.
+Expected<std::string> checkedDataFolder(const TIniRec& settings, std::string_view programFolder);
+
 }  // namespace solvendix

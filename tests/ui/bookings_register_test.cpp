@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -24,6 +25,7 @@
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
 #include "ui/bookings/register_window.h"
+#include "ui/support/modal_window.h"
 #include "ui/support/named_child.h"
 #include "ui/support/another_workstation.h"
 #include "ui/support/test_app.h"
@@ -36,6 +38,7 @@ using namespace solvendix::ui;
 using solvendix::ui::testing::inAnotherProcess;
 using solvendix::ui::testing::TestApp;
 using solvendix::ui::testing::typeOver;
+using solvendix::ui::testing::whenModalShown;
 
 namespace {
 
@@ -174,6 +177,41 @@ private slots:
             QCOMPARE(vat->itemText(0), QStringLiteral("19,00"));
             QCOMPARE(vat->itemText(1), QStringLiteral("7,00"));
         }
+        QVERIFY(f.app.platform.messages().empty());
+    }
+
+    // The check before the window appears hands its settings to the showing that
+    // follows, once: a later opening, by exec() or show(), reads them afresh.
+    void everyOpeningShowsTheSettingsOfThatMoment() {
+        const auto member = std::find_if(registerMembers().begin(), registerMembers().end(), [](const auto& m) {
+            return m.hasSortGroup && m.has(RegisterValue::Vat);
+        });
+        QVERIFY(member != registerMembers().end());
+        RegisterFixture f(qt(member->windowClass));
+        const auto vatItems = [&f] {
+            auto* vat = f.child<QComboBox>("ComboBox_MwSt");
+            return QStringList{vat->itemText(0), vat->itemText(1)};
+        };
+        const auto useRates = [&f](const char* regular, const char* reduced) {
+            TIniRec settings = *readSettings(f.app.folder.path());
+            settings.MwStRegulaer = regular;
+            settings.MwStErmaessigt = reduced;
+            if (!writeSettings(f.app.folder.path(), settings)) qFatal("settings not written");
+        };
+        for (const auto& [regular, reduced] : {std::pair{"19,00", "7,00"}, std::pair{"16,00", "5,00"}}) {
+            useRates(regular, reduced);
+            QStringList shown;
+            auto seen = whenModalShown(qt(member->windowClass), [&](QDialog& dialog) {
+                shown = vatItems();
+                dialog.reject();
+            });
+            QCOMPARE(f.window->exec(), int(QDialog::Rejected));
+            QVERIFY(*seen);
+            QCOMPARE(shown, (QStringList{regular, reduced}));
+        }
+        useRates("20,00", "10,00");
+        f.window->show();
+        QCOMPARE(vatItems(), (QStringList{"20,00", "10,00"}));
         QVERIFY(f.app.platform.messages().empty());
     }
 

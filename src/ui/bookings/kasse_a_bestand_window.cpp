@@ -13,7 +13,6 @@
 #include "store/settings.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/platform/help_key.h"
-#include "ui/platform/prompting_file_wait.h"
 #include "ui/widgets/amount_field.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
@@ -21,6 +20,12 @@
 #include "ui/widgets/ok_cancel_buttons.h"
 
 namespace solvendix::ui {
+namespace {
+
+// The amount field's label, also named by its error messages.
+constexpr std::string_view kAmountLabel = "Anfangs-Bestand in €";
+
+}  // namespace
 
 TForm_Kasse_A_Bestand::TForm_Kasse_A_Bestand(const AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
@@ -39,7 +44,7 @@ TForm_Kasse_A_Bestand::TForm_Kasse_A_Bestand(const AppContext& context, QWidget*
     colourOnFocus(date_);
     colourOnFocus(amount_);
     form->addRow(QStringLiteral("Datum"), date_);
-    form->addRow(QStringLiteral("Anfangs-Bestand in €"), amount_);
+    form->addRow(QString::fromUtf8(kAmountLabel.data(), static_cast<qsizetype>(kAmountLabel.size())), amount_);
     layout->addLayout(form);
 
     const OkCancelButtons buttons =
@@ -61,19 +66,15 @@ void TForm_Kasse_A_Bestand::FormActivate() {
     auto folder = VZ_lesen(context_.programFolder);
     if (!folder) return showError(folder.error().message);
     // The first read waits for a busy file without the hourglass.
-    PromptingFileWait withoutHourglass(context_.platform, std::chrono::seconds(3), WaitCursor::Unchanged);
-    const auto opening = CashBook(*folder).readOpening(withoutHourglass);
+    const auto opening = CashBook(*folder).readOpening(context_.platform.quietFileWait());
     if (!opening) return showError(opening.error().message);
     date_->setDayNumber(opening->Zahltag);
     amount_->setText(amountText(opening->Kassenstand));
 }
 
 void TForm_Kasse_A_Bestand::BitBtn_OKClick() {
-    const QString label = QStringLiteral("Anfangs-Bestand in €");
-    auto amount = readAmountField(amount_, label, EmptyAmount::Zero);
-    Expected<float> balance = amount ? checkedSingle(label.toStdString(), amount_->text().toStdString(),
-                                                     static_cast<float>(*amount))
-                                     : Expected<float>(amount.error());
+    if (amount_->text().isEmpty()) amount_->setText(QStringLiteral("0"));  // shows what is saved
+    const auto balance = parseSingleEntryAmount(kAmountLabel, amount_->text().toStdString());
     if (!balance) {
         showError(balance.error().message);
         amount_->setFocus(Qt::OtherFocusReason);

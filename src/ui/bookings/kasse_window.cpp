@@ -16,10 +16,10 @@
 #include "bookings/booking_texts.h"
 #include "core/date.h"
 #include "store/settings.h"
-#include "ui/app/window_registry.h"
 #include "ui/bookings/grid_number.h"
 #include "ui/bookings/grid_over_panel.h"
 #include "ui/bookings/kasse_a_bestand_window.h"
+#include "ui/bookings/kasse_drucken_window.h"
 #include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
 #include "ui/bookings/window_opening.h"
@@ -223,12 +223,6 @@ void TForm_Kasse::showEvent(QShowEvent* event) {
 
 // --- modes ---------------------------------------------------------------------------
 
-void TForm_Kasse::enterBrowseMode() {
-    buttons_->enterBrowse();
-    // The monthly cash report is printed from its own window.
-    printButton_->setEnabled(windowFactory(QStringLiteral("TForm_Kasse_drucken")) != nullptr);
-}
-
 void TForm_Kasse::setVatAndGrossEnabled(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{vat_, vatLabel_, gross_, grossLabel_}) w->setEnabled(enabled);
 }
@@ -257,11 +251,11 @@ std::int64_t TForm_Kasse::selectedNumber() { return runningNumber(*grid_, row_ -
 void TForm_Kasse::showContent(Bytes content) {
     model_->setContent(std::move(content));
     // With only the opening record there is nothing to change, delete or print.
-    const bool movements = model_->content().size() / TKasseRec::kSize > 1;
+    const bool movements = model_->recordRows() > 1;
     if (!buttons_->browsing()) return;
     buttons_->changeButton()->setEnabled(movements);
     buttons_->eraseButton()->setEnabled(movements);
-    printButton_->setEnabled(movements && windowFactory(QStringLiteral("TForm_Kasse_drucken")) != nullptr);
+    printButton_->setEnabled(movements);
 }
 
 void TForm_Kasse::Kasse_anz(int row) {
@@ -277,15 +271,14 @@ void TForm_Kasse::Kasse_anz(int row) {
     selectRow(row);
 }
 
-void TForm_Kasse::showUpdate(Expected<CashUpdate> update) {
+void TForm_Kasse::showUpdate(Expected<CashUpdate> update, const std::string& path) {
     if (!update) {
         showError(update.error().message);
         Kasse_anz(row_);
         return;
     }
     const bool changedElsewhere = update->outcome == CashUpdate::Outcome::ChangedElsewhere;
-    if (changedElsewhere)
-        if (auto book = cashBook()) showError(changedElsewhereMessage(book->path()));
+    if (changedElsewhere) showError(changedElsewhereMessage(path));
     showContent(std::move(update->content));
     if (changedElsewhere && update->rowToSelect < kFirstMovementRow) {
         selectRow(kFirstMovementRow);
@@ -349,12 +342,12 @@ Expected<TIniRec> TForm_Kasse::openingSettings() const {
 }
 
 int TForm_Kasse::exec() {
-    return mayOpen(*this, context_.platform, openingSettings()) ? QDialog::exec() : QDialog::Rejected;
+    return opening_.exec(*this, context_.platform, openingSettings(), [this] { return QDialog::exec(); });
 }
 
 void TForm_Kasse::FormActivate() {
-    enterBrowseMode();
-    auto settings = openingSettings();
+    buttons_->enterBrowse();
+    auto settings = opening_.take([this] { return openingSettings(); });
     if (!settings) return showUnavailable(settings.error().message);
     vat_->clear();
     vat_->addItem(QString::fromStdString(settings->MwStRegulaer));
@@ -418,10 +411,8 @@ void TForm_Kasse::BitBtn_saveClick() {
         payDay_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    ++conversionDepth_;  // filling in "0,00" is no typing
     fillEmptyAmount(net_);
     if (!isFromBank()) fillEmptyAmount(vat_->lineEdit());
-    --conversionDepth_;
     CashEntry entry;
     entry.documentDate = documentDate_->dayNumber();
     entry.kind = kind_->currentText().toStdString();
@@ -450,8 +441,8 @@ void TForm_Kasse::BitBtn_saveClick() {
         return;
     }
     if (!update) return showError(update.error().message);
-    enterBrowseMode();
-    showUpdate(std::move(update));
+    buttons_->enterBrowse();
+    showUpdate(std::move(update), book->path());
 }
 
 void TForm_Kasse::BitBtn_eraseClick() {
@@ -465,7 +456,7 @@ void TForm_Kasse::BitBtn_eraseClick() {
     const std::int64_t number = selectedNumber();
     const ByteView record = model_->recordOfRow(row_ - 1);
     const Bytes shown(record.begin(), record.end());
-    showUpdate(book->erase(number, shown, context_.platform.fileWait()));
+    showUpdate(book->erase(number, shown, context_.platform.fileWait()), book->path());
 }
 
 void TForm_Kasse::BitBtn_AnfangClick() {
@@ -482,11 +473,8 @@ void TForm_Kasse::BitBtn_AnfangClick() {
 
 void TForm_Kasse::BitBtn_PrintClick() {
     if (!buttons_->browsing()) return;
-    if (!printWindow_) {
-        const WindowFactory factory = windowFactory(QStringLiteral("TForm_Kasse_drucken"));
-        if (!factory) return;
-        printWindow_ = factory(context_, this);
-    }
+    // The monthly cash report is printed from its own window.
+    if (!printWindow_) printWindow_ = new TForm_Kasse_drucken(context_, this);
     printWindow_->exec();
 }
 

@@ -11,6 +11,7 @@
 #include "bookings/cash_book.h"
 #include "store/settings.h"
 #include "ui/app/app_context.h"
+#include "ui/bookings/window_opening.h"
 
 class QComboBox;
 class QLabel;
@@ -26,6 +27,7 @@ class RecordGridModel;
 class RegisterButtonRow;
 class StringGrid;
 class TForm_Kasse_A_Bestand;
+class TForm_Kasse_drucken;
 
 class TForm_Kasse final : public QDialog {
     Q_OBJECT
@@ -60,7 +62,6 @@ private:
     void buildWindow();
     QWidget* buildEntryPanel(QWidget* parent);
     QWidget* buildButtons(GridOverPanel& area);
-    void enterBrowseMode();
     void selectRow(int row);
     void setVatAndGrossEnabled(bool enabled);
     void clearVat();
@@ -74,7 +75,9 @@ private:
     void convert(QLineEdit* source, QLineEdit* target, Conversion conversion);
     // Shows the file's content in the grid and switches the buttons that need a movement.
     void showContent(Bytes content);
-    void showUpdate(Expected<CashUpdate> update);
+    // A change refused because another workstation changed the movement first
+    // is reported, naming the cash book at `path`.
+    void showUpdate(Expected<CashUpdate> update, const std::string& path);
     Expected<TIniRec> openingSettings() const;
 
     std::optional<CashBook> cashBook();
@@ -83,6 +86,7 @@ private:
     void showError(const std::string& message);
 
     const AppContext& context_;
+    CheckedOpening<TIniRec> opening_;
     int row_ = 2;
     int conversionDepth_ = 0;  // conversions started by conversions
 
@@ -104,7 +108,7 @@ private:
     QPushButton* openingButton_ = nullptr;
 
     TForm_Kasse_A_Bestand* openingWindow_ = nullptr;
-    QDialog* printWindow_ = nullptr;
+    TForm_Kasse_drucken* printWindow_ = nullptr;
 };
 
 }  // namespace solvendix::ui

@@ -224,14 +224,14 @@ void RegisterWindow::fillGrid(int row) {
     showContent(std::move(content), row);
 }
 
-void RegisterWindow::showUpdate(Expected<RegisterUpdate> update) {
+void RegisterWindow::showUpdate(Expected<RegisterUpdate> update, const std::string& path) {
     if (!update) {
         showError(update.error().message);
         fillGrid(row_);
         return;
     }
     if (update->changedElsewhere) {
-        if (auto registerBook = book()) showError(changedElsewhereMessage(registerBook->path()));
+        showError(changedElsewhereMessage(path));
         const std::size_t row = update->rowToSelect;
         showContent(std::move(update->content), row == 0 ? 1 : static_cast<int>(row));
         if (row == 0) grid_->setCurrentRow(-1);  // the line is gone: nothing stays chosen
@@ -275,7 +275,7 @@ Expected<TIniRec> RegisterWindow::openingSettings() const {
 }
 
 int RegisterWindow::exec() {
-    return mayOpen(*this, context_.platform, openingSettings()) ? QDialog::exec() : QDialog::Rejected;
+    return opening_.exec(*this, context_.platform, openingSettings(), [this] { return QDialog::exec(); });
 }
 
 void RegisterWindow::FormActivate() {
@@ -290,7 +290,7 @@ void RegisterWindow::FormActivate() {
             button->setAutoExclusive(true);
         }
     }
-    auto settings = openingSettings();
+    auto settings = opening_.take([this] { return openingSettings(); });
     if (!settings) return showUnavailable(settings.error().message);
     if (member_.hasSortGroup) {
         EntryControl* vat = control(RegisterValue::Vat);
@@ -352,14 +352,14 @@ void RegisterWindow::BitBtn_saveClick() {
         auto update = registerBook->saveNew(*line, sortKey_, wait);
         if (!update) return showError(update.error().message);
         buttons_->enterBrowse();
-        showUpdate(std::move(update));
+        showUpdate(std::move(update), registerBook->path());
     } else {
         const std::int64_t number = selectedNumber();
         const Bytes shown(model_->recordOfRow(row_ - 1).begin(), model_->recordOfRow(row_ - 1).end());
         auto update = registerBook->saveChanged(number, shown, *line, sortKey_, wait);
         if (!update) return showError(update.error().message);
         buttons_->enterBrowse();
-        showUpdate(std::move(update));
+        showUpdate(std::move(update), registerBook->path());
     }
 }
 
@@ -373,7 +373,7 @@ void RegisterWindow::BitBtn_eraseClick() {
     if (!registerBook) return;
     const std::int64_t number = selectedNumber();
     const Bytes shown(model_->recordOfRow(row_ - 1).begin(), model_->recordOfRow(row_ - 1).end());
-    showUpdate(registerBook->erase(number, shown, context_.platform.fileWait()));
+    showUpdate(registerBook->erase(number, shown, context_.platform.fileWait()), registerBook->path());
 }
 
 // --- entry fields --------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "bookings/register_member.h"
 #include "store/settings.h"
 #include "ui/app/app_context.h"
+#include "ui/bookings/window_opening.h"
 
 class QComboBox;
 class QGroupBox;
@@ -82,8 +83,8 @@ private:
     std::int64_t selectedNumber();
     void sortBy(SortKey key);
     // Shows the file as a change left it; a change refused because another
-    // workstation changed the line first is reported.
-    void showUpdate(Expected<RegisterUpdate> update);
+    // workstation changed the line first is reported, naming the file at `path`.
+    void showUpdate(Expected<RegisterUpdate> update, const std::string& path);
     void showContent(Bytes content, int row);
     // Shows the sorted file, or reads it afresh after a failed sort.
     void showSorted(std::optional<Bytes> sorted);
@@ -102,6 +103,7 @@ private:
 
     const AppContext& context_;
     const RegisterMember& member_;
+    CheckedOpening<TIniRec> opening_;
     SortKey sortKey_ = SortKey::PayDay;
     int row_ = 1;  // the selected row, 1 = first line
 

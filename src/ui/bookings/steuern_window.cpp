@@ -165,10 +165,12 @@ void TForm_Steuern::SG_anzeigen(int row) {
     const HourglassCursor busy;
     TaxRegisterRows rows;
     auto settings = readSettings(context_.programFolder);
-    if (!settings) {
-        showError(settings.error().message);
-    } else if (auto taxes = taxRegister()) {
-        auto listed = taxes->SG_anzeigen(*settings, context_.platform.fileWait());
+    const Expected<std::string> folder =
+        settings ? checkedDataFolder(*settings, context_.programFolder) : Expected<std::string>(settings.error());
+    if (!folder) {
+        showError(folder.error().message);
+    } else {
+        auto listed = TaxRegister(*folder).SG_anzeigen(*settings, context_.platform.fileWait());
         if (listed)
             rows = std::move(*listed);
         else
@@ -177,7 +179,7 @@ void TForm_Steuern::SG_anzeigen(int row) {
     showRows(std::move(rows), row);
 }
 
-void TForm_Steuern::showUpdate(const Expected<TaxUpdate>& update, int row) {
+void TForm_Steuern::showUpdate(const Expected<TaxUpdate>& update, int row, const std::string& path) {
     if (!update) {
         showError(update.error().message);
         SG_anzeigen(row);
@@ -187,7 +189,7 @@ void TForm_Steuern::showUpdate(const Expected<TaxUpdate>& update, int row) {
         SG_anzeigen(row);
         return;
     }
-    if (auto taxes = taxRegister()) showError(changedElsewhereMessage(taxes->path()));
+    showError(changedElsewhereMessage(path));
     const Bytes shown = editing_ ? editing_->record : Bytes{};
     SG_anzeigen(1);
     const int found = rowOfRecord(rows(), shown);
@@ -207,13 +209,13 @@ Expected<TIniRec> TForm_Steuern::openingSettings() const {
 }
 
 int TForm_Steuern::exec() {
-    return mayOpen(*this, context_.platform, openingSettings()) ? QDialog::exec() : QDialog::Rejected;
+    return opening_.exec(*this, context_.platform, openingSettings(), [this] { return QDialog::exec(); });
 }
 
 void TForm_Steuern::FormActivate() {
     buttons_->enterBrowse();
     editing_.reset();
-    auto settings = openingSettings();
+    auto settings = opening_.take([this] { return openingSettings(); });
     if (!settings) return showUnavailable(settings.error().message);
     SG_anzeigen(1);
 }
@@ -289,7 +291,7 @@ void TForm_Steuern::BitBtn_saveClick() {
     // A failed write keeps the entry, so nothing typed is lost.
     if (!update) return showError(update.error().message);
     buttons_->enterBrowse();
-    showUpdate(update, row_);
+    showUpdate(update, row_, taxes->path());
     editing_.reset();
 }
 
@@ -304,7 +306,7 @@ void TForm_Steuern::BitBtn_eraseClick() {
     auto taxes = taxRegister();
     if (!taxes) return;
     showUpdate(taxes->erase(editing_->recordIndex, editing_->record, context_.platform.fileWait()),
-               row_ > 1 ? row_ - 1 : row_);
+               row_ > 1 ? row_ - 1 : row_, taxes->path());
     editing_.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "bookings/tax_register.h"
 #include "store/settings.h"
 #include "ui/app/app_context.h"
+#include "ui/bookings/window_opening.h"
 #include "ui/widgets/row_list_model.h"
 
 class QComboBox;
@@ -60,14 +61,16 @@ private:
     // Shows the refusal for a generated row; false when the row is a recorded one.
     bool refusedAsGenerated(TaxAction action);
     // After a change: the list afresh; when another workstation changed the
-    // record first, the reason, and the record's row selected where it still is.
-    void showUpdate(const Expected<TaxUpdate>& update, int row);
+    // record first, the reason naming the file at `path`, and the record's row
+    // selected where it still is.
+    void showUpdate(const Expected<TaxUpdate>& update, int row, const std::string& path);
     Expected<TIniRec> openingSettings() const;
     std::optional<TaxRegister> taxRegister();
     void showUnavailable(const std::string& message);
     void showError(const std::string& message);
 
     const AppContext& context_;
+    CheckedOpening<TIniRec> opening_;
     const TaxRegisterRows& rows() const;
     int row_ = 1;  // the remembered row, 1 = top row
     // The recorded row "ändern" opened, as it was shown.

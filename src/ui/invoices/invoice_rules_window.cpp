@@ -83,8 +83,15 @@ InvoiceRulesWindow::InvoiceRulesWindow(const AppContext& context, const InvoiceR
     installHelpKey(this, context_.platform, qt(invoices_.rulesHelpTopic));
 }
 
+Expected<TIniRec> InvoiceRulesWindow::openingSettings() const {
+    auto settings = readSettings(context_.programFolder);
+    if (!settings) return settings;
+    if (auto folder = checkedDataFolder(*settings, context_.programFolder); !folder) return folder.error();
+    return settings;
+}
+
 int InvoiceRulesWindow::exec() {
-    return mayOpen(*this, context_.platform, VZ_lesen(context_.programFolder)) ? QDialog::exec() : QDialog::Rejected;
+    return opening_.exec(*this, context_.platform, openingSettings(), [this] { return QDialog::exec(); });
 }
 
 void InvoiceRulesWindow::showEvent(QShowEvent* event) {
@@ -92,18 +99,23 @@ void InvoiceRulesWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormActivate();
 }
 
-void InvoiceRulesWindow::showRates() {
-    auto settings = readSettings(context_.programFolder);
+std::optional<std::string> InvoiceRulesWindow::showRates(const Expected<TIniRec>& settings) {
     const TIniRec values = settings ? *settings : TIniRec{};
     if (!settings) showError(settings.error().message);
     regularRate_->setText(QString::fromStdString(rateLabel(values.MwStRegulaer)));
     reducedRate_->setText(QString::fromStdString(rateLabel(values.MwStErmaessigt)));
+    const Expected<std::string> folder =
+        settings ? checkedDataFolder(*settings, context_.programFolder) : Expected<std::string>(settings.error());
+    if (!folder) {
+        showError(folder.error().message);
+        return std::nullopt;
+    }
+    return *folder;
 }
 
 void InvoiceRulesWindow::FormActivate() {
-    showRates();
-    auto folder = VZ_lesen(context_.programFolder);
-    if (!folder) return showError(folder.error().message);
+    const auto folder = showRates(opening_.take([this] { return readSettings(context_.programFolder); }));
+    if (!folder) return;
     const std::string path = *folder + std::string(invoices_.rulesFileName);
     FileWait& wait = context_.platform.fileWait();
     if (auto created = ensureInvoiceRules(path, wait); !created) return showError(created.error().message);
@@ -127,9 +139,8 @@ TRegelnRec InvoiceRulesWindow::chosenRules() const {
 }
 
 void InvoiceRulesWindow::BitBtnOKClick() {
-    showRates();
-    auto folder = VZ_lesen(context_.programFolder);
-    if (!folder) return showError(folder.error().message);
+    const auto folder = showRates(readSettings(context_.programFolder));
+    if (!folder) return;
     const std::string path = *folder + std::string(invoices_.rulesFileName);
     if (auto written = writeInvoiceRules(path, chosenRules(), context_.platform.fileWait()); !written)
         return showError(written.error().message);

@@ -5,10 +5,14 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "bookings/invoice_record.h"
 #include "bookings/invoice_register.h"
+#include "store/settings.h"
 #include "ui/app/app_context.h"
+#include "ui/bookings/window_opening.h"
 
 class QLabel;
 class QRadioButton;
@@ -34,13 +38,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showRates();
+    // The settings with a usable data folder; the reason otherwise.
+    Expected<TIniRec> openingSettings() const;
+    // Shows the rates of `settings` (the defaults when they could not be read) and
+    // gives the data folder they name; none when it cannot be had (reported).
+    std::optional<std::string> showRates(const Expected<TIniRec>& settings);
     void showRules(const TRegelnRec& rules);
     TRegelnRec chosenRules() const;
     void showError(const std::string& message);
 
     const AppContext& context_;
     const InvoiceRegister& invoices_;
+    CheckedOpening<TIniRec> opening_;
     // In the order of the record's flags.
     std::array<QRadioButton*, 9> flags_{};
     QLabel* regularRate_ = nullptr;

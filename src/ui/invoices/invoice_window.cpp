@@ -4,7 +4,6 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,7 +123,7 @@ void InvoiceWindow::buildWindow() {
     layout->addStretch(1);
 
     enterMovesOn({invoiceDate_, partner_, net_, vat_, discount_, target_, status_}, buttons_->saveButton());
-    payment_->installEventFilter(this);
+    enterMovesOn({payment_}, buttons_->saveButton());
     if (invoices_.calendarCloseMovesToSave)
         connect(payment_->calendarWidget(), &QCalendarWidget::clicked, this, [this] {
             // After the popup has closed and handed the focus back to the picker.
@@ -197,17 +196,6 @@ void InvoiceWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormActivate();
 }
 
-bool InvoiceWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == payment_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (buttons_->saveButton()->isVisible()) buttons_->saveButton()->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 // --- grid ----------------------------------------------------------------------------
 
 void InvoiceWindow::selectRow(int row) {
@@ -255,14 +243,14 @@ void InvoiceWindow::Rech_anz(int row) {
     showContent(std::move(content), row);
 }
 
-void InvoiceWindow::showUpdate(Expected<RegisterUpdate> update) {
+void InvoiceWindow::showUpdate(Expected<RegisterUpdate> update, const std::string& path) {
     if (!update) {
         showError(update.error().message);
         Rech_anz(row_);
         return;
     }
     if (update->changedElsewhere) {
-        if (auto invoiceBook = book()) showError(changedElsewhereMessage(invoiceBook->path()));
+        showError(changedElsewhereMessage(path));
         const std::size_t row = update->rowToSelect;
         showContent(std::move(update->content), row == 0 ? 1 : static_cast<int>(row));
         if (row == 0) grid_->setCurrentRow(-1);  // the invoice is gone: nothing stays chosen
@@ -274,7 +262,8 @@ void InvoiceWindow::showUpdate(Expected<RegisterUpdate> update) {
 // --- activation ----------------------------------------------------------------------
 
 int InvoiceWindow::exec() {
-    return mayOpen(*this, context_.platform, VZ_lesen(context_.programFolder)) ? QDialog::exec() : QDialog::Rejected;
+    return opening_.exec(*this, context_.platform, VZ_lesen(context_.programFolder),
+                         [this] { return QDialog::exec(); });
 }
 
 void InvoiceWindow::FormActivate() {
@@ -282,20 +271,22 @@ void InvoiceWindow::FormActivate() {
     buttons_->enterBrowse();
     row_ = 1;
     masterMissing_ = false;
-    auto invoiceBook = book();
-    if (!invoiceBook) {
+    const auto folder = opening_.take([this] { return VZ_lesen(context_.programFolder); });
+    if (!folder) {
+        showError(folder.error().message);
         model_->setContent({});
         buttons_->setActionsEnabled(false);
         return;
     }
-    if (!fileExists(invoiceBook->masterPath())) {
+    const InvoiceBook invoiceBook(invoices_, *folder);
+    if (!fileExists(invoiceBook.masterPath())) {
         masterMissing_ = true;
         model_->setContent({});
         context_.platform.showMessage(this, MessageKind::Error, qt(invoices_.masterMissing));
         setBrowseButtons(false);
         return;
     }
-    auto names = readPartnerNames(invoiceBook->masterPath(), context_.platform.fileWait());
+    auto names = readPartnerNames(invoiceBook.masterPath(), context_.platform.fileWait());
     if (!names) {
         showError(names.error().message);
         names = std::vector<std::string>{};
@@ -305,7 +296,7 @@ void InvoiceWindow::FormActivate() {
         model_->setContent({});
         context_.platform.showMessage(this, MessageKind::Information, qt(invoices_.masterEmpty));
     }
-    if (auto created = invoiceBook->ensureFile(); !created) showError(created.error().message);
+    if (auto created = invoiceBook.ensureFile(); !created) showError(created.error().message);
     Rech_anz(1);
 }
 
@@ -347,26 +338,19 @@ void InvoiceWindow::showPayment(bool shown) {
     paymentLabel_->setVisible(shown);
 }
 
-bool InvoiceWindow::applyVatRules(bool keepTyped) {
-    auto invoiceBook = book();
-    if (!invoiceBook) return false;
-    auto rules = readInvoiceRules(invoiceBook->rulesPath(), context_.platform.fileWait());
+bool InvoiceWindow::applyVatRules(const BookAndSettings& opened, bool keepTyped) {
+    auto rules = readInvoiceRules(opened.book.rulesPath(), context_.platform.fileWait());
     if (!rules) {
         showError(rules.error().message);
         return false;
     }
-    auto settings = readSettings(context_.programFolder);
-    if (!settings) {
-        showError(settings.error().message);
-        return false;
-    }
     switch (vatSourceOf(*rules)) {
         case VatSource::Regular:
-            showStoredText(vat_, QString::fromStdString(rateFieldText(settings->MwStRegulaer)));
+            showStoredText(vat_, QString::fromStdString(rateFieldText(opened.settings.MwStRegulaer)));
             vat_->setEnabled(false);
             break;
         case VatSource::Reduced:
-            showStoredText(vat_, QString::fromStdString(rateFieldText(settings->MwStErmaessigt)));
+            showStoredText(vat_, QString::fromStdString(rateFieldText(opened.settings.MwStErmaessigt)));
             vat_->setEnabled(false);
             break;
         case VatSource::Manual:
@@ -379,9 +363,9 @@ bool InvoiceWindow::applyVatRules(bool keepTyped) {
 
 void InvoiceWindow::BitBtn_newClick() {
     if (!buttons_->browsing() || masterMissing_) return;
-    auto invoiceBook = book();
-    if (!invoiceBook) return;
-    if (!fileExists(invoiceBook->rulesPath())) {
+    const auto opened = bookAndSettings();
+    if (!opened) return;
+    if (!fileExists(opened->book.rulesPath())) {
         context_.platform.showMessage(this, MessageKind::Information, qt(kRulesMissingMessage));
         return;
     }
@@ -394,15 +378,15 @@ void InvoiceWindow::BitBtn_newClick() {
     discount_->setCurrentIndex(0);
     status_->setCurrentIndex(status_->findText(qt(kStatusExpected)));
     showPayment(false);
-    if (!applyVatRules(false)) return;
+    if (!applyVatRules(*opened, false)) return;
     buttons_->enterEntry(EntryMode::New, buttons_->newButton());
 }
 
 void InvoiceWindow::BitBtn_changeClick() {
     if (!buttons_->browsing() || selectedRow() == 0) return;
     row_ = selectedRow();
-    auto invoiceBook = book();
-    if (!invoiceBook) return;
+    const auto opened = bookAndSettings();
+    if (!opened) return;
     const int r = row_ - 1;
     dropForeignNames();
     if (const auto day = parseDate(model_->cell(r, 1).toStdString())) invoiceDate_->setDayNumber(*day);
@@ -422,7 +406,7 @@ void InvoiceWindow::BitBtn_changeClick() {
     if (paid)
         if (const auto day = parseDate(model_->cell(r, 9).toStdString())) payment_->setDayNumber(*day);
     showPayment(paid);
-    if (!applyVatRules(true)) return;
+    if (!applyVatRules(*opened, true)) return;
     buttons_->enterEntry(EntryMode::Change, buttons_->changeButton());
 }
 
@@ -479,7 +463,7 @@ void InvoiceWindow::BitBtn_saveClick() {
     }
     if (!update) return showError(update.error().message);
     buttons_->enterBrowse();
-    showUpdate(std::move(update));
+    showUpdate(std::move(update), invoiceBook->path());
     grid_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -494,7 +478,7 @@ void InvoiceWindow::BitBtn_eraseClick() {
     const std::int64_t number = selectedNumber();
     const ByteView shownRecord = model_->recordOfRow(row_ - 1);
     const Bytes shown(shownRecord.begin(), shownRecord.end());
-    showUpdate(invoiceBook->erase(number, shown, context_.platform.fileWait()));
+    showUpdate(invoiceBook->erase(number, shown, context_.platform.fileWait()), invoiceBook->path());
 }
 
 void InvoiceWindow::BitBtn_sortClick() {
@@ -504,7 +488,7 @@ void InvoiceWindow::BitBtn_sortClick() {
     const int row = selectedRow() == 0 ? 1 : static_cast<int>(selectedNumber());
     auto update = invoiceBook->sort(static_cast<std::size_t>(std::max(row, 1)), context_.platform.fileWait());
     if (!update) return showError(update.error().message);  // nothing changed: the grid stays
-    showUpdate(std::move(update));
+    showUpdate(std::move(update), invoiceBook->path());
 }
 
 // --- printing ------------------------------------------------------------------------
@@ -542,12 +526,22 @@ void InvoiceWindow::BitBtn_RegelnClick() {
 // --- files ---------------------------------------------------------------------------
 
 std::optional<InvoiceBook> InvoiceWindow::book() {
-    auto folder = VZ_lesen(context_.programFolder);
+    if (auto opened = bookAndSettings()) return std::move(opened->book);
+    return std::nullopt;
+}
+
+std::optional<InvoiceWindow::BookAndSettings> InvoiceWindow::bookAndSettings() {
+    auto settings = readSettings(context_.programFolder);
+    if (!settings) {
+        showError(settings.error().message);
+        return std::nullopt;
+    }
+    auto folder = checkedDataFolder(*settings, context_.programFolder);
     if (!folder) {
         showError(folder.error().message);
         return std::nullopt;
     }
-    return InvoiceBook(invoices_, *folder);
+    return BookAndSettings{InvoiceBook(invoices_, *folder), std::move(*settings)};
 }
 
 void InvoiceWindow::showError(const std::string& message) {

@@ -13,7 +13,9 @@
 #include "bookings/invoice_book.h"
 #include "bookings/invoice_register.h"
 #include "printing/printed_page.h"
+#include "store/settings.h"
 #include "ui/app/app_context.h"
+#include "ui/bookings/window_opening.h"
 
 class QComboBox;
 class QLabel;
@@ -58,7 +60,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
@@ -68,7 +69,9 @@ private:
     int selectedRow() const;
     std::int64_t selectedNumber();
     void showContent(Bytes content, int row);
-    void showUpdate(Expected<RegisterUpdate> update);
+    // A change refused because another workstation changed the invoice first is
+    // reported, naming the file at `path`.
+    void showUpdate(Expected<RegisterUpdate> update, const std::string& path);
     void setBrowseButtons(bool hasInvoices);
     // The printed pages of the grid as shown, every cell text taken from the grid.
     printing::PrintedDocument shownList() const;
@@ -78,16 +81,24 @@ private:
     void dropForeignNames();
     void selectName(const QString& name);
     void showPayment(bool shown);
+    // The invoice book and the settings naming its data folder, read together.
+    struct BookAndSettings {
+        InvoiceBook book;
+        TIniRec settings;
+    };
     // The VAT field as the rules say; false when the rules could not be read.
-    bool applyVatRules(bool keepTyped);
+    bool applyVatRules(const BookAndSettings& opened, bool keepTyped);
     InvoiceEntry readEntry();
     QWidget* fieldNamedIn(const std::string& message) const;
 
     std::optional<InvoiceBook> book();
+    // As book(), with the settings it was read from; for an action that needs both.
+    std::optional<BookAndSettings> bookAndSettings();
     void showError(const std::string& message);
 
     const AppContext& context_;
     const InvoiceRegister& invoices_;
+    CheckedOpening<std::string> opening_;  // the data folder
     int row_ = 1;
     bool masterMissing_ = false;
     int partnerCount_ = 0;  // list items from the master file; later ones are kept stored names

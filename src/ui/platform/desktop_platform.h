@@ -29,10 +29,12 @@ public:
     void showPrintPreview(QWidget* parent, QPrinter& printer,
                           const std::function<void(QPrinter&)>& paintPages) override;
     FileWait& fileWait() override { return fileWait_; }
+    FileWait& quietFileWait() override { return quietFileWait_; }
 
 private:
     QString helpFile_;
     PromptingFileWait fileWait_{*this};
+    PromptingFileWait quietFileWait_{*this, std::chrono::seconds(3), WaitCursor::Unchanged};
 };
 
 }  // namespace solvendix::ui

@@ -51,6 +51,8 @@ public:
     // How file actions wait for a busy file: hourglass, keeps painting, and after
     // a few seconds asks whether to go on waiting.
     virtual FileWait& fileWait() = 0;
+    // The same wait without the hourglass, for a read the user did not start.
+    virtual FileWait& quietFileWait() = 0;
 };
 
 }  // namespace solvendix::ui

@@ -96,6 +96,7 @@ public:
 
     // --- waiting for busy files ---
     FileWait& fileWait() override { return fileWait_; }
+    FileWait& quietFileWait() override { return fileWait_; }
     TestFileWait& testFileWait() { return fileWait_; }
     void setFileWaitLimit(std::chrono::milliseconds limit) { fileWait_.limit = limit; }
 
