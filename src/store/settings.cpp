@@ -74,9 +74,9 @@ Status writeSettings(std::string_view programFolder, const TIniRec& settings) {
 }
 
 Expected<std::string> VZ_lesen(std::string_view programFolder) {
-    auto settings = readSettings(programFolder);
-    if (!settings) return settings.error();
-    return checkedDataFolder(*settings, programFolder);
+    auto read = readSettingsAndFolder(programFolder);
+    if (!read) return read.error();
+    return std::move(read->dataFolder);
 }
 
 std::string dataFolderOf(const TIniRec& settings) { return settings.Datenverzeichnis + kPathSeparator; }
@@ -109,6 +109,14 @@ Expected<std::string> checkedDataFolder(const TIniRec& settings, std::string_vie
     if (auto fault = storedDataFolderFault(settings.Datenverzeichnis))
         return Error{*fault + "\r(" + pathIn(programFolder, kSettingsFileName) + ")"};
     return dataFolderOf(settings);
+}
+
+Expected<SettingsAndFolder> readSettingsAndFolder(std::string_view programFolder) {
+    auto settings = readSettings(programFolder);
+    if (!settings) return settings.error();
+    auto folder = checkedDataFolder(*settings, programFolder);
+    if (!folder) return folder.error();
+    return SettingsAndFolder{std::move(*settings), std::move(*folder)};
 }
 
 }  // namespace solvendix

@@ -102,4 +102,12 @@ Expected<std::string> overdraftText(std::string_view typed);
 // stored folder with a fault is an error naming the settings file.
 Expected<std::string> checkedDataFolder(const TIniRec& settings, std::string_view programFolder);
 
+// The settings read once with their data folder checked, for an action that
+// needs both.
+struct SettingsAndFolder {
+    TIniRec settings;
+    std::string dataFolder;
+};
+Expected<SettingsAndFolder> readSettingsAndFolder(std::string_view programFolder);
+
 }  // namespace solvendix

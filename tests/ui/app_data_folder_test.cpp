@@ -11,6 +11,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <memory>
 
 #include "bookings/register_records.h"
 #include "core/date.h"
@@ -21,6 +22,7 @@
 #include "ui/app/form_alte_daten.h"
 #include "ui/app/form_daten_dir.h"
 #include "ui/app/form_datenstand.h"
+#include "ui/app/window_registry.h"
 #include "ui/support/named_child.h"
 #include "ui/support/test_app.h"
 #include "ui/support/user_input.h"
@@ -153,6 +155,35 @@ class AppDataFolderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A settings record whose data folder is empty would put the record files
+    // at the top of the file system: every window that makes its file on
+    // opening refuses instead, and does not appear.
+    void windowsRefuseAnEmptyStoredDataFolder_data() {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("register") << "TForm_Raumkosten" << "Raumkosten.dat";
+        QTest::newRow("cash book") << "TForm_Kasse" << "Kasse.dat";
+        QTest::newRow("business taxes") << "TForm_Steuern" << "Steuern.dat";
+        QTest::newRow("staff") << "TForm_Personal" << "Personal1.dat";
+        QTest::newRow("salary dates") << "TForm_Gehalt" << "GZD.dat";
+        QTest::newRow("customer invoices") << "TForm_Rech" << "Rechnung.dat";
+    }
+    void windowsRefuseAnEmptyStoredDataFolder() {
+        QFETCH(QString, windowClass);
+        QFETCH(QString, fileName);
+        const std::string atTheTop = "/" + fileName.toStdString();
+        QVERIFY2(!std::filesystem::exists(atTheTop), "a file of that name already stands at the top");
+        TestApp app;
+        TIniRec settings = defaultSettings(app.context.programFolder);
+        settings.Datenverzeichnis.clear();
+        app.folder.write(std::string(kSettingsFileName), encodeRecord(settings));
+        std::unique_ptr<QDialog> window(windowFactory(windowClass)(app.context, nullptr));
+        QCOMPARE(window->exec(), int(QDialog::Rejected));
+        QVERIFY(!std::filesystem::exists(atTheTop));
+        QVERIFY2(app.platform.lastMessage().text.contains(QStringLiteral("Das Datenverzeichnis in der Einstellungsdatei ist leer.")),
+                 qPrintable(app.platform.lastMessage().text));
+    }
+
     void dataStatusShowsTheLatestChangeAndKeepsItWhenTheDataAreGone() {
         TestApp app;
         const std::string data = dataFolderOf(app);

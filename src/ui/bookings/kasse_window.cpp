@@ -333,12 +333,12 @@ void TForm_Kasse::ComboBox_ArtChange() {
 // --- actions -------------------------------------------------------------------------
 
 Expected<TIniRec> TForm_Kasse::openingSettings() const {
-    auto settings = readSettings(context_.programFolder);
-    if (!settings) return settings.error();
-    const CashBook book(dataFolderOf(*settings));
+    auto read = readSettingsAndFolder(context_.programFolder);
+    if (!read) return read.error();
+    const CashBook book(read->dataFolder);
     if (auto created = book.ensureFile(context_.clock.today(), context_.platform.fileWait()); !created)
         return created.error();
-    return settings;
+    return std::move(read->settings);
 }
 
 int TForm_Kasse::exec() {

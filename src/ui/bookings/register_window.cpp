@@ -268,10 +268,10 @@ void RegisterWindow::sortBy(SortKey key) {
 // --- actions -------------------------------------------------------------------------
 
 Expected<TIniRec> RegisterWindow::openingSettings() const {
-    auto settings = readSettings(context_.programFolder);
-    if (!settings) return settings.error();
-    if (auto created = RegisterBook(member_, dataFolderOf(*settings)).ensureFile(); !created) return created.error();
-    return settings;
+    auto read = readSettingsAndFolder(context_.programFolder);
+    if (!read) return read.error();
+    if (auto created = RegisterBook(member_, read->dataFolder).ensureFile(); !created) return created.error();
+    return std::move(read->settings);
 }
 
 int RegisterWindow::exec() {

@@ -164,13 +164,11 @@ void TForm_Steuern::showRows(TaxRegisterRows list, int row) {
 void TForm_Steuern::SG_anzeigen(int row) {
     const HourglassCursor busy;
     TaxRegisterRows rows;
-    auto settings = readSettings(context_.programFolder);
-    const Expected<std::string> folder =
-        settings ? checkedDataFolder(*settings, context_.programFolder) : Expected<std::string>(settings.error());
-    if (!folder) {
-        showError(folder.error().message);
+    auto read = readSettingsAndFolder(context_.programFolder);
+    if (!read) {
+        showError(read.error().message);
     } else {
-        auto listed = TaxRegister(*folder).SG_anzeigen(*settings, context_.platform.fileWait());
+        auto listed = TaxRegister(read->dataFolder).SG_anzeigen(read->settings, context_.platform.fileWait());
         if (listed)
             rows = std::move(*listed);
         else
@@ -202,10 +200,10 @@ void TForm_Steuern::showUpdate(const Expected<TaxUpdate>& update, int row, const
 // --- actions -------------------------------------------------------------------------
 
 Expected<TIniRec> TForm_Steuern::openingSettings() const {
-    auto settings = readSettings(context_.programFolder);
-    if (!settings) return settings.error();
-    if (auto created = TaxRegister(dataFolderOf(*settings)).ensureFile(); !created) return created.error();
-    return settings;
+    auto read = readSettingsAndFolder(context_.programFolder);
+    if (!read) return read.error();
+    if (auto created = TaxRegister(read->dataFolder).ensureFile(); !created) return created.error();
+    return std::move(read->settings);
 }
 
 int TForm_Steuern::exec() {

@@ -137,10 +137,10 @@ void TForm_Liqui::FormActivate() {
     Expected<Forecast> built = Error{};
     {
         const HourglassCursor hourglass;
-        auto settings = readSettings(context_.programFolder);
-        built = settings ? buildForecast(*settings, dataFolderOf(*settings), context_.clock.today(),
-                                         OpeningBalanceFile::CreateIfMissing, context_.platform.fileWait())
-                         : Expected<Forecast>(settings.error());
+        auto read = readSettingsAndFolder(context_.programFolder);
+        built = read ? buildForecast(read->settings, read->dataFolder, context_.clock.today(),
+                                     OpeningBalanceFile::CreateIfMissing, context_.platform.fileWait())
+                     : Expected<Forecast>(read.error());
     }
     if (!built) {
         // Never a half-built forecast presented as complete.

@@ -531,17 +531,12 @@ std::optional<InvoiceBook> InvoiceWindow::book() {
 }
 
 std::optional<InvoiceWindow::BookAndSettings> InvoiceWindow::bookAndSettings() {
-    auto settings = readSettings(context_.programFolder);
-    if (!settings) {
-        showError(settings.error().message);
+    auto read = readSettingsAndFolder(context_.programFolder);
+    if (!read) {
+        showError(read.error().message);
         return std::nullopt;
     }
-    auto folder = checkedDataFolder(*settings, context_.programFolder);
-    if (!folder) {
-        showError(folder.error().message);
-        return std::nullopt;
-    }
-    return BookAndSettings{InvoiceBook(invoices_, *folder), std::move(*settings)};
+    return BookAndSettings{InvoiceBook(invoices_, read->dataFolder), std::move(read->settings)};
 }
 
 void InvoiceWindow::showError(const std::string& message) {

@@ -128,9 +128,9 @@ void TForm_Gehalt::showEvent(QShowEvent* event) {
 }
 
 Expected<SalaryDates> TForm_Gehalt::openingDates() const {
-    auto settings = readSettings(context_.programFolder);
-    if (!settings) return settings.error();
-    SalaryDates dates(dataFolderOf(*settings));
+    auto read = readSettingsAndFolder(context_.programFolder);
+    if (!read) return read.error();
+    SalaryDates dates(read->dataFolder);
     if (auto created = dates.ensureFile(); !created) return created.error();
     return dates;
 }

@@ -223,10 +223,10 @@ void TForm_Personal::reject() {
 }
 
 Expected<TIniRec> TForm_Personal::openingSettings() const {
-    auto settings = readSettings(context_.programFolder);
-    if (!settings) return settings.error();
-    if (auto created = StaffRegister(dataFolderOf(*settings)).ensureFiles(); !created) return created.error();
-    return settings;
+    auto read = readSettingsAndFolder(context_.programFolder);
+    if (!read) return read.error();
+    if (auto created = StaffRegister(read->dataFolder).ensureFiles(); !created) return created.error();
+    return std::move(read->settings);
 }
 
 int TForm_Personal::exec() {
