@@ -10,6 +10,7 @@
 #include "engine/holiday_calendar.h"
 #include "store/record_changes.h"
 #include "store/record_file.h"
+#include "store/record_store.h"
 
 namespace solvendix {
 namespace {
@@ -117,9 +118,7 @@ Expected<TaxRegisterRows> TaxRegister::SG_anzeigen(const TIniRec& settings, File
 
     Bytes content;
     if (!nothingAt(path_)) {
-        auto file = RecordFile::open(path_, TSteuernRec::kSize, FileAccess::Read, wait);
-        if (!file) return failed(path_, file.error());
-        auto read = file->readAll();
+        auto read = readContent(path_, TSteuernRec::kSize, wait);
         if (!read) return failed(path_, read.error());
         content = std::move(*read);
     }
