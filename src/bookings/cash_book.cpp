@@ -19,6 +19,9 @@ constexpr std::string_view kGrossLabel = "Brutto €";
 constexpr std::string_view kVatLabel = "MwSt %";
 constexpr std::string_view kNoValue = "-";
 
+// The opening record stands first; the movements follow it.
+constexpr std::size_t kFirstMovement = 1;
+
 Error noOpeningRecord(const std::string& path) {
     return Error{"Die Kassendatei " + path + " enthält keinen Anfangs-Bestand."};
 }
@@ -187,9 +190,7 @@ Status CashBook::ensureFile(double today, FileWait& wait) const {
 }
 
 Expected<Bytes> CashBook::readContent(FileWait& wait) const {
-    auto file = RecordFile::open(path_, TKasseRec::kSize, FileAccess::Read, wait);
-    if (!file) return file.error();
-    return file->readAll();
+    return solvendix::readContent(path_, TKasseRec::kSize, wait);
 }
 
 Expected<std::vector<TKasseRec>> CashBook::read(FileWait& wait) const { return readRecords<TKasseRec>(path_, wait); }
@@ -245,29 +246,26 @@ Expected<CashUpdate> CashBook::save(std::optional<std::int64_t> number, ByteView
 Expected<CashUpdate> CashBook::erase(std::int64_t number, ByteView shown, FileWait& wait) const {
     constexpr std::size_t size = TKasseRec::kSize;
     CashUpdate update;
-    auto content = changeRecordFile(path_, size, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
-        const auto index = static_cast<std::size_t>(number - 1);
-        if (number < 2 || !sameRecordAt(content, size, index, shown)) {
-            update.outcome = CashUpdate::Outcome::ChangedElsewhere;
-            return {};
-        }
-        const std::size_t count = content.size() / size;
-        update.rowToSelect = index + 1 == count ? std::max<std::size_t>(index, 2) : index + 1;
-        removeRecord(content, size, index, changed);
-        Kasse_sortieren_und_berechnen(content, changed);
-        return {};
-    });
-    if (!content) return content.error();
-    if (update.outcome == CashUpdate::Outcome::ChangedElsewhere) return changedElsewhere(std::move(*content), shown);
-    update.content = std::move(*content);
+    auto erased = changeShownRecord(
+        path_, size, indexOfNumber(number), shown, wait,
+        [&](Bytes& content, std::size_t index, ChangedRecords& changed) {
+            const std::size_t count = content.size() / size;
+            update.rowToSelect = index + 1 == count ? std::max<std::size_t>(index, 2) : index + 1;
+            removeRecord(content, size, index, changed);
+            Kasse_sortieren_und_berechnen(content, changed);
+        },
+        kFirstMovement);
+    if (!erased) return erased.error();
+    if (erased->changedElsewhere) return changedElsewhere(std::move(erased->content), shown);
+    update.content = std::move(erased->content);
     return update;
 }
 
 CashUpdate CashBook::changedElsewhere(Bytes content, ByteView shown) const {
     CashUpdate update;
     update.outcome = CashUpdate::Outcome::ChangedElsewhere;
-    if (const auto found = findRecordIgnoringNumber(content, TKasseRec::kSize, shown); found && *found > 0)
-        update.rowToSelect = *found + 1;
+    if (const std::size_t row = rowFoundAgain(content, TKasseRec::kSize, shown, kFirstMovement); row != 0)
+        update.rowToSelect = row;
     update.content = std::move(content);
     return update;
 }

@@ -9,6 +9,7 @@
 #include "core/exchange_sort.h"
 #include "store/record_changes.h"
 #include "store/record_file.h"
+#include "store/record_store.h"
 
 namespace solvendix {
 namespace {
@@ -25,12 +26,6 @@ std::string_view fieldOf(InvoiceSortKey key) {
         case InvoiceSortKey::Status: break;
     }
     return "Status";
-}
-
-// The stored characters of a string field, as their Windows-1252 bytes.
-std::string_view storedText(ByteView record, const FieldInfo& field) {
-    const std::size_t length = std::min<std::size_t>(record[field.offset], field.maxChars);
-    return {reinterpret_cast<const char*>(record.data() + field.offset + 1), length};
 }
 
 }  // namespace
@@ -67,7 +62,7 @@ std::vector<std::size_t> invoiceSortOrder(ByteView content, InvoiceSortKey key) 
     if (field.kind == FieldKind::String) {
         std::vector<std::string_view> texts;
         texts.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) texts.push_back(storedText(recordAt(content, kSize, i), field));
+        for (std::size_t i = 0; i < count; ++i) texts.push_back(storedChars(recordAt(content, kSize, i), field));
         // char_traits<char> compares as unsigned char: the byte order of the codes.
         return exchangeSortOrder(count, [&](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
     }
@@ -87,11 +82,7 @@ Status InvoiceBook::ensureFile() const {
     return RecordFile::createIfMissing(path_);
 }
 
-Expected<Bytes> InvoiceBook::readContent(FileWait& wait) const {
-    auto file = RecordFile::open(path_, kSize, FileAccess::Read, wait);
-    if (!file) return file.error();
-    return file->readAll();
-}
+Expected<Bytes> InvoiceBook::readContent(FileWait& wait) const { return solvendix::readContent(path_, kSize, wait); }
 
 Expected<RegisterUpdate> InvoiceBook::saveNew(const TRechnungRec& invoice, FileWait& wait) const {
     auto content = changeRecordFile(path_, kSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {

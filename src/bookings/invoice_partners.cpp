@@ -2,13 +2,12 @@
 
 #include "masterdata/customer_record.h"
 #include "store/record_file.h"
+#include "store/record_store.h"
 
 namespace solvendix {
 
 Expected<std::vector<std::string>> readPartnerNames(const std::string& masterPath, FileWait& wait) {
-    auto file = RecordFile::open(masterPath, TKundeRec::kSize, FileAccess::Read, wait);
-    if (!file) return file.error();
-    auto content = file->readAll();
+    auto content = readContent(masterPath, TKundeRec::kSize, wait);
     if (!content) return content.error();
     const FieldInfo firma = fieldsOf<TKundeRec>().front();
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 #include "core/amount.h"
 #include "store/record_changes.h"
 #include "store/record_file.h"
+#include "store/record_store.h"
 
 namespace solvendix {
 namespace {
@@ -46,9 +47,7 @@ Status ensureInvoiceRules(const std::string& path, FileWait& wait) {
 
 Expected<TRegelnRec> readInvoiceRules(const std::string& path, FileWait& wait) {
     if (!fileExists(path)) return Error{missingRulesMessage(path)};
-    auto file = RecordFile::open(path, TRegelnRec::kSize, FileAccess::Read, wait);
-    if (!file) return file.error();
-    auto content = file->readAll();
+    auto content = readContent(path, TRegelnRec::kSize, wait);
     if (!content) return content.error();
     if (content->size() < TRegelnRec::kSize) return Error{missingRulesMessage(path)};
     return decodeRecord<TRegelnRec>(ByteView(*content).first(TRegelnRec::kSize));

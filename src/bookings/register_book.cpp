@@ -6,6 +6,7 @@
 #include "bookings/register_records.h"
 #include "bookings/booking_texts.h"
 #include "store/record_changes.h"
+#include "store/record_store.h"
 #include "store/record_file.h"
 
 namespace solvendix {
@@ -134,9 +135,7 @@ Status RegisterBook::ensureFile() const {
 }
 
 Expected<Bytes> RegisterBook::readContent(FileWait& wait) const {
-    auto file = RecordFile::open(path_, recordSize(), FileAccess::Read, wait);
-    if (!file) return file.error();
-    return file->readAll();
+    return solvendix::readContent(path_, recordSize(), wait);
 }
 
 Expected<std::vector<RegisterLine>> RegisterBook::read(FileWait& wait) const {

@@ -10,6 +10,7 @@
 #include "engine/holiday_calendar.h"
 #include "store/record_changes.h"
 #include "store/record_file.h"
+#include "store/record_store.h"
 
 namespace solvendix {
 namespace {
@@ -117,9 +118,7 @@ Expected<TaxRegisterRows> TaxRegister::SG_anzeigen(const TIniRec& settings, File
 
     Bytes content;
     if (!nothingAt(path_)) {
-        auto file = RecordFile::open(path_, TSteuernRec::kSize, FileAccess::Read, wait);
-        if (!file) return failed(path_, file.error());
-        auto read = file->readAll();
+        auto read = readContent(path_, TSteuernRec::kSize, wait);
         if (!read) return failed(path_, read.error());
         content = std::move(*read);
     }
@@ -142,31 +141,21 @@ Expected<TaxUpdate> TaxRegister::saveNew(const TSteuernRec& record, FileWait& wa
 
 Expected<TaxUpdate> TaxRegister::saveChanged(std::size_t index, ByteView shown, const TSteuernRec& record,
                                              FileWait& wait) const {
-    TaxUpdate update;
-    auto written = changeRecordFile(path_, TSteuernRec::kSize, wait, [&](Bytes& content, ChangedRecords& changed) {
-        if (!sameRecordAt(content, TSteuernRec::kSize, index, shown)) {
-            update.changedElsewhere = true;
-            return Status{};
-        }
-        overwriteRecord(content, index, encodeRecord(record), changed);
-        return Status{};
-    });
+    auto written = changeShownRecord(path_, TSteuernRec::kSize, index, shown, wait,
+                                     [&](Bytes& content, std::size_t at, ChangedRecords& changed) {
+                                         overwriteRecord(content, at, encodeRecord(record), changed);
+                                     });
     if (!written) return written.error();
-    return update;
+    return TaxUpdate{written->changedElsewhere};
 }
 
 Expected<TaxUpdate> TaxRegister::erase(std::size_t index, ByteView shown, FileWait& wait) const {
-    TaxUpdate update;
-    auto written = changeRecordFile(path_, TSteuernRec::kSize, wait, [&](Bytes& content, ChangedRecords& changed) {
-        if (!sameRecordAt(content, TSteuernRec::kSize, index, shown)) {
-            update.changedElsewhere = true;
-            return Status{};
-        }
-        removeRecord(content, TSteuernRec::kSize, index, changed);
-        return Status{};
-    });
-    if (!written) return written.error();
-    return update;
+    auto erased = changeShownRecord(path_, TSteuernRec::kSize, index, shown, wait,
+                                    [](Bytes& content, std::size_t at, ChangedRecords& changed) {
+                                        removeRecord(content, TSteuernRec::kSize, at, changed);
+                                    });
+    if (!erased) return erased.error();
+    return TaxUpdate{erased->changedElsewhere};
 }
 
 int rowOfRecord(const TaxRegisterRows& rows, ByteView record) {

@@ -19,9 +19,7 @@ std::size_t FieldInfo::width() const {
 }
 
 std::string loadString(ByteView bytes, std::size_t offset, std::size_t maxChars) {
-    const std::size_t length = std::min<std::size_t>(bytes[offset], maxChars);
-    const auto* first = reinterpret_cast<const char*>(bytes.data() + offset + 1);
-    return cp1252ToUtf8(std::string_view(first, length));
+    return cp1252ToUtf8(storedChars(bytes, FieldInfo{{}, offset, FieldKind::String, maxChars}));
 }
 
 void storeString(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t maxChars,

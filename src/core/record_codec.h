@@ -3,6 +3,7 @@
 // byte offset and kind in a static `describe` function, and the generic encoder,
 // decoder and field listing below are derived from it.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,12 @@ void storeScalar(std::span<std::uint8_t> bytes, std::size_t offset, T value) {
 
 // A length-prefixed Windows-1252 string; a length byte beyond the field is cut to it.
 std::string loadString(ByteView bytes, std::size_t offset, std::size_t maxChars);
+// The stored characters of a string field as they are, Windows-1252 bytes not
+// decoded (cut like loadString), for looking at a field without a copy.
+inline std::string_view storedChars(ByteView record, const FieldInfo& field) {
+    const std::size_t length = std::min<std::size_t>(record[field.offset], field.maxChars);
+    return {reinterpret_cast<const char*>(record.data() + field.offset + 1), length};
+}
 // Cut to maxChars characters; the bytes after the text are zero.
 void storeString(std::span<std::uint8_t> bytes, std::size_t offset, std::size_t maxChars,
                  std::string_view utf8);

@@ -6,6 +6,7 @@
 #include "core/amount.h"
 #include "core/date.h"
 #include "store/record_file.h"
+#include "store/record_store.h"
 
 namespace solvendix {
 namespace {
@@ -32,9 +33,7 @@ bool isOverdue(const TRechnungRec& invoice, double today) {
 
 bool isOverdueRecord(ByteView record, double today) {
     const OverdueFields& fields = overdueFields();
-    const std::size_t length = std::min<std::size_t>(record[fields.status.offset], fields.status.maxChars);
-    const std::string_view status(reinterpret_cast<const char*>(record.data() + fields.status.offset + 1), length);
-    return overdue(loadScalar<double>(record, fields.ziel.offset), status, today);
+    return overdue(loadScalar<double>(record, fields.ziel.offset), storedChars(record, fields.status), today);
 }
 
 std::string overdueCellText(const TRechnungRec& invoice, int column) {
@@ -58,9 +57,7 @@ OverdueRow overdueRow(const TRechnungRec& invoice) {
 Expected<std::vector<OverdueRow>> readOverdueInvoices(const std::string& path, double today, FileWait& wait) {
     std::vector<OverdueRow> rows;
     if (!fileExists(path)) return rows;
-    auto file = RecordFile::open(path, TRechnungRec::kSize, FileAccess::Read, wait);
-    if (!file) return file.error();
-    auto content = file->readAll();
+    auto content = readContent(path, TRechnungRec::kSize, wait);
     if (!content) return content.error();
     const ByteView bytes(*content);
     for (std::size_t offset = 0; offset + TRechnungRec::kSize <= bytes.size(); offset += TRechnungRec::kSize) {

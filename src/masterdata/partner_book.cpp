@@ -19,6 +19,23 @@ std::size_t numberOf(ByteView content, ByteView shown) {
     return 0;
 }
 
+// Changes or deletes the record with `number` (1 = first) when it still holds
+// `shown`; `change` as for changeShownRecord. A file gone meanwhile is Missing.
+template <class Change>
+Expected<PartnerChange> changeShownPartner(const std::string& path, std::size_t number, ByteView shown,
+                                           FileWait& wait, Change&& change) {
+    if (nothingAt(path)) return PartnerChange{PartnerOutcome::Missing};
+    // Number 0 gives a position past the end: never the shown record.
+    auto update = changeShownRecord(path, kSize, number - 1, shown, wait, change);
+    if (!update) {
+        if (nothingAt(path)) return PartnerChange{PartnerOutcome::Missing};
+        return update.error();
+    }
+    if (update->changedElsewhere)
+        return PartnerChange{PartnerOutcome::ChangedElsewhere, numberOf(update->content, shown)};
+    return PartnerChange{};
+}
+
 }  // namespace
 
 std::vector<std::string> partnerTexts(const TKundeRec& record) {
@@ -76,39 +93,17 @@ Expected<PartnerChange> PartnerBook::append(const TKundeRec& record, FileWait& w
 
 Expected<PartnerChange> PartnerBook::change(std::size_t number, ByteView shown, const TKundeRec& record,
                                             FileWait& wait) const {
-    if (vanished()) return PartnerChange{PartnerOutcome::Missing};
-    PartnerChange result;
-    auto content = changeRecordFile(path_, kSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
-        if (number < 1 || !sameRecordAt(content, kSize, number - 1, shown)) {
-            result = {PartnerOutcome::ChangedElsewhere, numberOf(content, shown)};
-            return {};
-        }
-        overwriteRecord(content, number - 1, encodeRecord(record), changed);
-        return {};
-    });
-    if (!content) {
-        if (vanished()) return PartnerChange{PartnerOutcome::Missing};
-        return content.error();
-    }
-    return result;
+    return changeShownPartner(path_, number, shown, wait,
+                              [&](Bytes& content, std::size_t index, ChangedRecords& changed) {
+                                  overwriteRecord(content, index, encodeRecord(record), changed);
+                              });
 }
 
 Expected<PartnerChange> PartnerBook::erase(std::size_t number, ByteView shown, FileWait& wait) const {
-    if (vanished()) return PartnerChange{PartnerOutcome::Missing};
-    PartnerChange result;
-    auto content = changeRecordFile(path_, kSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
-        if (number < 1 || !sameRecordAt(content, kSize, number - 1, shown)) {
-            result = {PartnerOutcome::ChangedElsewhere, numberOf(content, shown)};
-            return {};
-        }
-        removeRecord(content, kSize, number - 1, changed);
-        return {};
-    });
-    if (!content) {
-        if (vanished()) return PartnerChange{PartnerOutcome::Missing};
-        return content.error();
-    }
-    return result;
+    return changeShownPartner(path_, number, shown, wait,
+                              [](Bytes& content, std::size_t index, ChangedRecords& changed) {
+                                  removeRecord(content, kSize, index, changed);
+                              });
 }
 
 }  // namespace solvendix

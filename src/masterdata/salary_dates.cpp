@@ -15,14 +15,20 @@ constexpr std::size_t kSize = TGZDRec::kSize;
 std::vector<double> datesOf(ByteView content) {
     std::vector<double> dates;
     dates.reserve(content.size() / kSize);
-    for (std::size_t i = 0; i < content.size() / kSize; ++i) dates.push_back(loadScalar<double>(content, i * kSize));
+    for (const TGZDRec& record : decodeRecords<TGZDRec>(content)) dates.push_back(record.Datum);
     return dates;
 }
 
 Bytes bytesOf(double date) {
-    Bytes bytes(kSize);
-    storeScalar<double>(bytes, 0, date);
-    return bytes;
+    TGZDRec record;
+    record.Datum = date;
+    return encodeRecord(record);
+}
+
+// The sort key of the file: the date.
+std::size_t dateOffset() {
+    static const std::size_t offset = fieldNamed<TGZDRec>("Datum").offset;
+    return offset;
 }
 
 }  // namespace
@@ -35,9 +41,7 @@ Status SalaryDates::ensureFile() const {
 }
 
 Expected<std::vector<double>> SalaryDates::read(FileWait& wait) const {
-    auto file = RecordFile::open(path_, kSize, FileAccess::Read, wait);
-    if (!file) return file.error();
-    auto content = file->readAll();
+    auto content = readContent(path_, kSize, wait);
     if (!content) return content.error();
     return datesOf(*content);
 }
@@ -45,7 +49,7 @@ Expected<std::vector<double>> SalaryDates::read(FileWait& wait) const {
 Expected<SalaryDatesUpdate> SalaryDates::add(double date, FileWait& wait) const {
     auto content = changeRecordFile(path_, kSize, wait, [&](Bytes& content, ChangedRecords& changed) {
         appendRecord(content, bytesOf(date), changed);
-        exchangeSortContent(content, kSize, 0, 0, changed);
+        exchangeSortContent(content, kSize, dateOffset(), 0, changed);
         return Status{};
     });
     if (!content) return content.error();
@@ -53,18 +57,13 @@ Expected<SalaryDatesUpdate> SalaryDates::add(double date, FileWait& wait) const 
 }
 
 Expected<SalaryDatesUpdate> SalaryDates::erase(std::size_t index, double shown, FileWait& wait) const {
-    bool refused = false;
-    auto content = changeRecordFile(path_, kSize, wait, [&](Bytes& content, ChangedRecords& changed) {
-        if (!sameRecordAt(content, kSize, index, bytesOf(shown))) {
-            refused = true;
-            return Status{};
-        }
-        removeRecord(content, kSize, index, changed);
-        exchangeSortContent(content, kSize, 0, 0, changed);
-        return Status{};
-    });
-    if (!content) return content.error();
-    return SalaryDatesUpdate{datesOf(*content), refused};
+    auto erased = changeShownRecord(path_, kSize, index, bytesOf(shown), wait,
+                                    [](Bytes& content, std::size_t at, ChangedRecords& changed) {
+                                        removeRecord(content, kSize, at, changed);
+                                        exchangeSortContent(content, kSize, dateOffset(), 0, changed);
+                                    });
+    if (!erased) return erased.error();
+    return SalaryDatesUpdate{datesOf(erased->content), erased->changedElsewhere};
 }
 
 Expected<std::optional<float>> netPayOfAllPeriodsOn(const std::string& dataFolder, double date, FileWait& wait) {

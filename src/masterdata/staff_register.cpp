@@ -4,12 +4,20 @@
 
 #include "store/record_changes.h"
 #include "store/record_file.h"
+#include "store/record_store.h"
 
 namespace solvendix {
 namespace {
 
+// The staff number of a person or salary period record: both layouts keep
+// P_Nr at the same place, as the same 16-bit field.
 std::uint16_t numberOfRecord(ByteView record) {
-    return static_cast<std::uint16_t>(record[0] | (record[1] << 8));
+    static const std::size_t offset = fieldNamed<TPersonRec>("P_Nr").offset;
+    return loadScalar<std::uint16_t>(record, offset);
+}
+
+ChangeOutcome outcomeOf(const ShownRecordUpdate& update) {
+    return update.changedElsewhere ? ChangeOutcome::ChangedElsewhere : ChangeOutcome::Done;
 }
 
 }  // namespace
@@ -52,9 +60,7 @@ Expected<ShownPerson> StaffRegister::personAt(std::size_t index, FileWait& wait)
 }
 
 Expected<std::vector<ShownPeriod>> StaffRegister::periodsOf(std::uint16_t number, FileWait& wait) const {
-    auto file = RecordFile::open(periodPath_, TGehaltRec::kSize, FileAccess::Read, wait);
-    if (!file) return file.error();
-    auto content = file->readAll();
+    auto content = readContent(periodPath_, TGehaltRec::kSize, wait);
     if (!content) return content.error();
     std::vector<ShownPeriod> periods;
     const ByteView all(*content);
@@ -86,34 +92,25 @@ Expected<PersonChange> StaffRegister::addPerson(const TPersonRec& person, FileWa
 
 Expected<PersonChange> StaffRegister::changePerson(std::size_t index, ByteView shown, const TPersonRec& person,
                                                    FileWait& wait) const {
-    PersonChange change{ChangeOutcome::Done, index};
-    auto content = changeRecordFile(staffPath_, TPersonRec::kSize, wait, [&](Bytes& content, ChangedRecords& changed) {
-        if (!sameRecordAt(content, TPersonRec::kSize, index, shown)) {
-            change.outcome = ChangeOutcome::ChangedElsewhere;
-            return Status{};
-        }
-        overwriteRecord(content, index, encodeRecord(person), changed);
-        return Status{};
-    });
-    if (!content) return content.error();
-    return change;
+    auto result = changeShownRecord(staffPath_, TPersonRec::kSize, index, shown, wait,
+                                    [&](Bytes& content, std::size_t at, ChangedRecords& changed) {
+                                        overwriteRecord(content, at, encodeRecord(person), changed);
+                                    });
+    if (!result) return result.error();
+    return PersonChange{outcomeOf(*result), index};
 }
 
 Expected<PersonChange> StaffRegister::erasePerson(std::size_t index, ByteView shown, FileWait& wait) const {
     PersonChange change{ChangeOutcome::Done, index};
     std::uint16_t number = 0;
-    auto staff = changeRecordFile(staffPath_, TPersonRec::kSize, wait, [&](Bytes& content, ChangedRecords& changed) {
-        if (!sameRecordAt(content, TPersonRec::kSize, index, shown)) {
-            change.outcome = ChangeOutcome::ChangedElsewhere;
-            return Status{};
-        }
-        number = numberOfRecord(recordAt(content, TPersonRec::kSize, index));
-        removeRecord(content, TPersonRec::kSize, index, changed);
-        return Status{};
-    });
+    auto staff = changeShownRecord(staffPath_, TPersonRec::kSize, index, shown, wait,
+                                   [&](Bytes& content, std::size_t at, ChangedRecords& changed) {
+                                       number = numberOfRecord(recordAt(content, TPersonRec::kSize, at));
+                                       removeRecord(content, TPersonRec::kSize, at, changed);
+                                   });
     if (!staff) return staff.error();
-    if (change.outcome != ChangeOutcome::Done) return change;
-    const std::size_t left = staff->size() / TPersonRec::kSize;
+    if (staff->changedElsewhere) return PersonChange{ChangeOutcome::ChangedElsewhere, index};
+    const std::size_t left = staff->content.size() / TPersonRec::kSize;
     change.index = left == 0 ? 0 : std::min(index, left - 1);
 
     // Every period of the number goes in one replacement of the file.
@@ -140,31 +137,21 @@ Expected<ChangeOutcome> StaffRegister::addPeriod(const TGehaltRec& period, FileW
 
 Expected<ChangeOutcome> StaffRegister::changePeriod(std::size_t position, ByteView shown, const TGehaltRec& period,
                                                     FileWait& wait) const {
-    ChangeOutcome outcome = ChangeOutcome::Done;
-    auto content = changeRecordFile(periodPath_, TGehaltRec::kSize, wait, [&](Bytes& content, ChangedRecords& changed) {
-        if (!sameRecordAt(content, TGehaltRec::kSize, position, shown)) {
-            outcome = ChangeOutcome::ChangedElsewhere;
-            return Status{};
-        }
-        overwriteRecord(content, position, encodeRecord(period), changed);
-        return Status{};
-    });
-    if (!content) return content.error();
-    return outcome;
+    auto result = changeShownRecord(periodPath_, TGehaltRec::kSize, position, shown, wait,
+                                    [&](Bytes& content, std::size_t at, ChangedRecords& changed) {
+                                        overwriteRecord(content, at, encodeRecord(period), changed);
+                                    });
+    if (!result) return result.error();
+    return outcomeOf(*result);
 }
 
 Expected<ChangeOutcome> StaffRegister::erasePeriod(std::size_t position, ByteView shown, FileWait& wait) const {
-    ChangeOutcome outcome = ChangeOutcome::Done;
-    auto content = changeRecordFile(periodPath_, TGehaltRec::kSize, wait, [&](Bytes& content, ChangedRecords& changed) {
-        if (!sameRecordAt(content, TGehaltRec::kSize, position, shown)) {
-            outcome = ChangeOutcome::ChangedElsewhere;
-            return Status{};
-        }
-        removeRecord(content, TGehaltRec::kSize, position, changed);
-        return Status{};
-    });
-    if (!content) return content.error();
-    return outcome;
+    auto result = changeShownRecord(periodPath_, TGehaltRec::kSize, position, shown, wait,
+                                    [](Bytes& content, std::size_t at, ChangedRecords& changed) {
+                                        removeRecord(content, TGehaltRec::kSize, at, changed);
+                                    });
+    if (!result) return result.error();
+    return outcomeOf(*result);
 }
 
 }  // namespace solvendix

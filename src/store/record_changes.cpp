@@ -24,7 +24,8 @@ void ChangedRecords::markFrom(std::size_t first, std::size_t count) {
 }
 
 bool sameRecordAt(ByteView content, std::size_t recordSize, std::size_t index, ByteView shown) {
-    if (shown.size() != recordSize || (index + 1) * recordSize > content.size()) return false;
+    // Counted in records, so a position past every end (indexOfNumber(0)) does not overflow.
+    if (shown.size() != recordSize || index >= content.size() / recordSize) return false;
     return sameBytes(recordAt(content, recordSize, index), shown);
 }
 

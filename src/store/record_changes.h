@@ -165,6 +165,53 @@ Expected<Bytes> changeRecordFile(const std::string& path, std::size_t recordSize
     return std::move(*content);
 }
 
+// --- changes of the record a window showed ---------------------------------------
+
+// What a change of the record a window showed left in the file.
+struct ShownRecordUpdate {
+    Bytes content;  // whole records in file order, as the action left them
+    // Nothing was written: the record the window showed is no longer at its place.
+    bool changedElsewhere = false;
+};
+
+// The position of the line with running number `number` (1 = first line); a
+// number below 1 gives a position past the end of any file.
+inline std::size_t indexOfNumber(std::int64_t number) {
+    return number < 1 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(number - 1);
+}
+
+// Changes or deletes the record at `index` when it still holds `shown`, the bytes
+// the window showed, and `index` is not before `firstChangeable` (records before
+// it are never changed this way); `change` is called as
+// void change(Bytes& content, std::size_t index, ChangedRecords& changed).
+// Otherwise nothing is written and the update says the record changed elsewhere.
+template <class Change>
+Expected<ShownRecordUpdate> changeShownRecord(const std::string& path, std::size_t recordSize, std::size_t index,
+                                              ByteView shown, FileWait& wait, Change&& change,
+                                              std::size_t firstChangeable = 0) {
+    ShownRecordUpdate update;
+    auto content = changeRecordFile(path, recordSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
+        if (index < firstChangeable || !sameRecordAt(content, recordSize, index, shown)) {
+            update.changedElsewhere = true;
+            return {};
+        }
+        change(content, index, changed);
+        return {};
+    });
+    if (!content) return content.error();
+    update.content = std::move(*content);
+    return update;
+}
+
+// The row (1 = first line) of the record that equals `shown` apart from its
+// running number, 0 when there is none or the first such record stands before
+// `firstChangeable`.
+inline std::size_t rowFoundAgain(ByteView content, std::size_t recordSize, ByteView shown,
+                                 std::size_t firstChangeable = 0) {
+    const auto found = findRecordIgnoringNumber(content, recordSize, shown);
+    return found && *found >= firstChangeable ? *found + 1 : 0;
+}
+
 // What a change of a line left in the file, for a grid to show at once.
 struct LineUpdate {
     Bytes content;                // whole records in file order, as the action left them
@@ -182,21 +229,14 @@ struct LineUpdate {
 template <class Change>
 Expected<LineUpdate> changeShownLine(const std::string& path, std::size_t recordSize, std::int64_t number,
                                      ByteView shown, FileWait& wait, Change&& change) {
-    LineUpdate update;
-    auto content = changeRecordFile(path, recordSize, wait, [&](Bytes& content, ChangedRecords& changed) -> Status {
-        const auto index = static_cast<std::size_t>(number - 1);
-        if (number < 1 || !sameRecordAt(content, recordSize, index, shown)) {
-            update.changedElsewhere = true;
-            return {};
-        }
-        update.rowToSelect = change(content, index, changed);
-        return {};
-    });
-    if (!content) return content.error();
-    update.content = std::move(*content);
-    if (update.changedElsewhere)
-        if (const auto found = findRecordIgnoringNumber(update.content, recordSize, shown))
-            update.rowToSelect = *found + 1;
+    std::size_t rowToSelect = 0;
+    auto shownUpdate = changeShownRecord(path, recordSize, indexOfNumber(number), shown, wait,
+                                         [&](Bytes& content, std::size_t index, ChangedRecords& changed) {
+                                             rowToSelect = change(content, index, changed);
+                                         });
+    if (!shownUpdate) return shownUpdate.error();
+    LineUpdate update{std::move(shownUpdate->content), rowToSelect, shownUpdate->changedElsewhere};
+    if (update.changedElsewhere) update.rowToSelect = rowFoundAgain(update.content, recordSize, shown);
     return update;
 }
 

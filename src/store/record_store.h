@@ -40,11 +40,16 @@ void renumber(std::vector<R>& records) {
         records[i].lfd_Nr = static_cast<decltype(records[i].lfd_Nr)>(i + 1);
 }
 
+// The whole file: its records in file order, as stored.
+inline Expected<Bytes> readContent(const std::string& path, std::size_t recordSize, FileWait& wait) {
+    auto file = RecordFile::open(path, recordSize, FileAccess::Read, wait);
+    if (!file) return file.error();
+    return file->readAll();
+}
+
 template <class R>
 Expected<std::vector<R>> readRecords(const std::string& path, FileWait& wait) {
-    auto file = RecordFile::open(path, R::kSize, FileAccess::Read, wait);
-    if (!file) return file.error();
-    auto bytes = file->readAll();
+    auto bytes = readContent(path, R::kSize, wait);
     if (!bytes) return bytes.error();
     return decodeRecords<R>(*bytes);
 }
