@@ -12,14 +12,9 @@
 #include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
+#include "ui/widgets/qt_text.h"
 
 namespace solvendix::ui {
-namespace {
-
-QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 TForm_alte_Daten::TForm_alte_Daten(const AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
     setObjectName(QStringLiteral("TForm_alte_Daten"));
     setWindowTitle(QStringLiteral("Solvendix - alte Daten löschen"));
@@ -66,16 +61,16 @@ void TForm_alte_Daten::FormActivate() {
 void TForm_alte_Daten::BitBtn_loschenClick() {
     const double cutOff = DTP_Datum->dayNumber();
     if (!cutOffAllowed(cutOff, context_.clock.today())) {
-        context_.platform.showMessage(this, MessageKind::Error, qtext(kCutOffTooRecentMessage));
+        context_.platform.showMessage(this, MessageKind::Error, qt(kCutOffTooRecentMessage));
         DTP_Datum->setFocus();
         return;
     }
     const auto dataFolder = VZ_lesen(context_.programFolder);
     if (!dataFolder) {
-        context_.platform.showMessage(this, MessageKind::Error, qtext(dataFolder.error().message));
+        context_.platform.showMessage(this, MessageKind::Error, qt(dataFolder.error().message));
         return;
     }
-    if (context_.platform.showMessage(this, MessageKind::Warning, qtext(kPurgeWarning), MessageButtons::YesNo) !=
+    if (context_.platform.showMessage(this, MessageKind::Warning, qt(kPurgeWarning), MessageButtons::YesNo) !=
         MessageAnswer::Yes) {
         reject();
         return;
@@ -86,11 +81,11 @@ void TForm_alte_Daten::BitBtn_loschenClick() {
         purged = purgeOldData(*dataFolder, cutOff, context_.platform.fileWait());
     }
     if (!purged) {
-        context_.platform.showMessage(this, MessageKind::Error, qtext(purged.error().message));
+        context_.platform.showMessage(this, MessageKind::Error, qt(purged.error().message));
         reject();
         return;
     }
-    context_.platform.showMessage(this, MessageKind::Information, qtext(kPurgeDoneMessage));
+    context_.platform.showMessage(this, MessageKind::Information, qt(kPurgeDoneMessage));
     accept();
 }
 

@@ -17,15 +17,14 @@
 #include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/ok_cancel_buttons.h"
+#include "ui/widgets/qt_text.h"
 
 namespace solvendix::ui {
 namespace {
 
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
-
 QString joined(const std::vector<std::string>& names) {
     QStringList list;
-    for (const std::string& name : names) list << qtext(name);
+    for (const std::string& name : names) list << qt(name);
     return list.join(QStringLiteral(", "));
 }
 
@@ -73,11 +72,11 @@ void TForm_DatenDir::FormActivate() {
     Edit_Dir->clear();
     const auto settings = readSettings(context_.programFolder);
     if (!settings) {
-        showError(qtext(settings.error().message));
+        showError(qt(settings.error().message));
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
-    Edit_Dir->setText(qtext(settings->Datenverzeichnis));
+    Edit_Dir->setText(qt(settings->Datenverzeichnis));
     chosenFolder_ = Edit_Dir->text();
     Edit_Dir->setFocus();
 }
@@ -120,14 +119,14 @@ void TForm_DatenDir::BitBtnOKClick() {
     // A path the settings record cannot hold would name another folder: refused
     // before anything is created or moved.
     if (const Status storable = storableDataFolder(newFolder); !storable) {
-        showError(qtext(storable.error().message));
+        showError(qt(storable.error().message));
         Edit_Dir->setFocus();
         return;
     }
     if (!folderCheck(newFolder)) {
         if (ask(QStringLiteral("Verzeichnis existiert nicht. Jetzt anlegen?"))) {
             if (const Status created = createFolder(newFolder); !created) {
-                showError(QStringLiteral("Verzeichnis kann nicht angelegt werden!\r") + qtext(created.error().message));
+                showError(QStringLiteral("Verzeichnis kann nicht angelegt werden!\r") + qt(created.error().message));
                 Edit_Dir->setFocus();
             }
         }
@@ -135,14 +134,14 @@ void TForm_DatenDir::BitBtnOKClick() {
     }
     const auto settings = readSettings(context_.programFolder);
     if (!settings) {
-        showError(qtext(settings.error().message));
+        showError(qt(settings.error().message));
         return;
     }
     const std::string oldFolder = settings->Datenverzeichnis;
     bool move = false;
     if (!sameFolderText(oldFolder, newFolder) && !sameFolderIdentity(oldFolder, newFolder) &&
         folderHasEntries(oldFolder)) {
-        move = ask(QStringLiteral("Sollen die Daten aus dem alten Verzeichnis (") + qtext(oldFolder) +
+        move = ask(QStringLiteral("Sollen die Daten aus dem alten Verzeichnis (") + qt(oldFolder) +
                    QStringLiteral(")\rin das neue Verzeichnis (") + typed + QStringLiteral(") verschoben werden?"));
         if (move && !folderIsEmpty(newFolder))
             move = ask(QStringLiteral("neues Verzeichnis ist nicht leer!\rDaten trotzdem verschieben?"));
@@ -152,7 +151,7 @@ void TForm_DatenDir::BitBtnOKClick() {
         return;
     }
     if (const Status stored = storeDataFolder(context_.programFolder, newFolder); !stored) {
-        showError(qtext(stored.error().message));
+        showError(qt(stored.error().message));
         return;
     }
     accept();
@@ -170,21 +169,21 @@ bool TForm_DatenDir::moveAndStore(const std::string& oldFolder, const std::strin
                               [&] { return storeDataFolder(program, newFolder); }, programRecords);
     }
     if (!moved) {
-        showError(qtext(moved.error().message));
+        showError(qt(moved.error().message));
         Edit_Dir->setFocus();
         return false;
     }
     if (!moved->notRemoved.empty())
         context_.platform.showMessage(
             this, MessageKind::Warning,
-            QStringLiteral("Die Daten liegen jetzt im Verzeichnis ") + qtext(newFolder) +
+            QStringLiteral("Die Daten liegen jetzt im Verzeichnis ") + qt(newFolder) +
                 QStringLiteral(".\rDiese Dateien konnten im alten Verzeichnis nicht gelöscht werden und liegen dort "
                                "noch als Kopie: ") +
                 joined(moved->notRemoved));
     if (!moved->leftBehind.empty())
         context_.platform.showMessage(
             this, MessageKind::Information,
-            QStringLiteral("Diese Einträge sind keine Dateien und bleiben im alten Verzeichnis ") + qtext(oldFolder) +
+            QStringLiteral("Diese Einträge sind keine Dateien und bleiben im alten Verzeichnis ") + qt(oldFolder) +
                 QStringLiteral(": ") + joined(moved->leftBehind));
     return true;
 }

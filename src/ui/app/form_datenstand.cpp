@@ -11,11 +11,10 @@
 #include "store/settings.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/hourglass_cursor.h"
+#include "ui/widgets/qt_text.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* valueLabel(const QString& name, const QString& start, QWidget* parent) {
     auto* label = new QLabel(start, parent);
@@ -75,15 +74,15 @@ void TForm_Datenstand::FormActivate() {
         }
     }
     if (failure) {
-        context_.platform.showMessage(this, MessageKind::Error, qtext(failure->message));
+        context_.platform.showMessage(this, MessageKind::Error, qt(failure->message));
         return;
     }
     if (!latest) {
         context_.platform.showMessage(this, MessageKind::Information, QStringLiteral("Es sind keine Daten vorhanden!"));
         return;
     }
-    Label_Datum->setText(qtext(latest->date));
-    Label_Zeit->setText(qtext(latest->time));
+    Label_Datum->setText(qt(latest->date));
+    Label_Zeit->setText(qt(latest->time));
 }
 
 }  // namespace solvendix::ui

@@ -19,11 +19,10 @@
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
 #include "ui/widgets/ok_cancel_buttons.h"
+#include "ui/widgets/qt_text.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 QFrame* panel(QWidget* parent) {
     auto* frame = new QFrame(parent);
@@ -59,7 +58,7 @@ Button* button(const QString& caption, const QString& name, QWidget* parent) {
 // A stored amount text shown again as "#0.00"; a text that is no number is shown as it is.
 QString amountShown(const std::string& stored) {
     const auto value = parseAmount(stored);
-    return qtext(value ? formatAmount(*value) : stored);
+    return qt(value ? formatAmount(*value) : stored);
 }
 
 // Sets the buttons of an exclusive group as stored, even when none of them is on.
@@ -83,7 +82,7 @@ TForm_Param::TForm_Param(const AppContext& context, QWidget* parent) : QDialog(p
 
     QFrame* weekPanel = panel(this);
     ComboBox_Wo = dropDownList(QStringLiteral("ComboBox_Wo"), weekPanel);
-    for (const auto day : kWeekdays) ComboBox_Wo->addItem(qtext(day));
+    for (const auto day : kWeekdays) ComboBox_Wo->addItem(qt(day));
     auto* weekLayout = new QHBoxLayout(weekPanel);
     weekLayout->addWidget(new QLabel(QStringLiteral("Wochentag, mit dem die Woche beginnt:"), weekPanel));
     weekLayout->addStretch();
@@ -91,7 +90,7 @@ TForm_Param::TForm_Param(const AppContext& context, QWidget* parent) : QDialog(p
 
     QFrame* statePanel = panel(this);
     ComboBox_Land = dropDownList(QStringLiteral("ComboBox_Land"), statePanel);
-    for (const auto state : kFederalStates) ComboBox_Land->addItem(qtext(state));
+    for (const auto state : kFederalStates) ComboBox_Land->addItem(qt(state));
     ComboBox_Land->setMaxVisibleItems(16);
     auto* stateLayout = new QHBoxLayout(statePanel);
     stateLayout->addWidget(new QLabel(QStringLiteral("Bundesland:"), statePanel));
@@ -167,7 +166,7 @@ void TForm_Param::showEvent(QShowEvent* event) {
 void TForm_Param::FormActivate() {
     const auto settings = readSettings(context_.programFolder);
     if (!settings) {
-        context_.platform.showMessage(this, MessageKind::Error, qtext(settings.error().message));
+        context_.platform.showMessage(this, MessageKind::Error, qt(settings.error().message));
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         return;
     }
@@ -192,7 +191,7 @@ void TForm_Param::updateDeadlineExtension() { CheckBox_Dauerfrist->setEnabled(!R
 void TForm_Param::BitBtnOKClick() {
     auto settings = readSettings(context_.programFolder);
     if (!settings) {
-        context_.platform.showMessage(this, MessageKind::Error, qtext(settings.error().message));
+        context_.platform.showMessage(this, MessageKind::Error, qt(settings.error().message));
         return;
     }
     const struct {
@@ -206,7 +205,7 @@ void TForm_Param::BitBtnOKClick() {
     };
     for (const auto& amount : amounts) {
         if (!amount.text) {
-            context_.platform.showMessage(this, MessageKind::Error, qtext(amount.text.error().message));
+            context_.platform.showMessage(this, MessageKind::Error, qt(amount.text.error().message));
             amount.field->setFocus();
             amount.field->selectAll();
             return;
@@ -225,7 +224,7 @@ void TForm_Param::BitBtnOKClick() {
     settings->DruckDialog = CheckBox_Druck->isChecked();
 
     if (const Status written = writeSettings(context_.programFolder, *settings); !written) {
-        context_.platform.showMessage(this, MessageKind::Error, qtext(written.error().message));
+        context_.platform.showMessage(this, MessageKind::Error, qt(written.error().message));
         return;
     }
     accept();

@@ -24,6 +24,7 @@
 #include "ui/app/main_menu.h"
 #include "ui/app/window_registry.h"
 #include "ui/platform/help_key.h"
+#include "ui/widgets/qt_text.h"
 
 namespace solvendix::ui {
 namespace {
@@ -32,8 +33,6 @@ const QColor kNavy(0, 0, 128);
 constexpr int kMaintenanceFieldWidth = 120;
 constexpr int kMaintenanceFieldMargin = 8;
 constexpr int kTaskbarHeight = 30;
-
-QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 }  // namespace
 
@@ -185,11 +184,11 @@ void TMainform::FormActivate() {
 }
 
 void TMainform::showError(const std::string& text) {
-    context_.platform.showMessage(this, MessageKind::Error, qtext(text));
+    context_.platform.showMessage(this, MessageKind::Error, qt(text));
 }
 
 bool TMainform::askYesNo(const std::string& text) {
-    return context_.platform.showMessage(this, MessageKind::Error, qtext(text), MessageButtons::YesNo) ==
+    return context_.platform.showMessage(this, MessageKind::Error, qt(text), MessageButtons::YesNo) ==
            MessageAnswer::Yes;
 }
 
@@ -251,7 +250,7 @@ bool TMainform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainform::maintenanceKeyPressed() {
-    if (Edit_PPW->text() != qtext(kMasterResetCode)) return;
+    if (Edit_PPW->text() != qt(kMasterResetCode)) return;
     if (const Status created = PasswortFile_neu(context_.programFolder); !created) {
         showError(created.error().message);
         return;

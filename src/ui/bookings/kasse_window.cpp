@@ -29,6 +29,7 @@
 #include "ui/widgets/grid_cell_delegate.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/record_grid_model.h"
 #include "ui/widgets/string_grid.h"
 #include "ui/widgets/typing_limit.h"
@@ -58,8 +59,6 @@ int gridWidth() {
     for (const auto& column : kGridColumns) width += column.width;
     return width;
 }
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int cellColumn(CashColumn column) { return static_cast<int>(column); }
 

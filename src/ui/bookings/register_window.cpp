@@ -26,14 +26,13 @@
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/record_grid_model.h"
 #include "ui/widgets/string_grid.h"
 #include "ui/widgets/typing_limit.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::vector<GridColumn> gridColumns(const RegisterMember& member) {
     std::vector<GridColumn> columns;

@@ -20,6 +20,7 @@
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/row_list_model.h"
 #include "ui/widgets/string_grid.h"
 #include "ui/widgets/typing_limit.h"
@@ -33,8 +34,6 @@ constexpr int kEntryHeight = 321;
 constexpr int kRemarkTypingLimit = 120;
 const QString kHelpTopic = QStringLiteral("betriebliche Steuern");
 const QString kDeleteRecordQuestion = QStringLiteral("Datensatz löschen ?");
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::vector<GridColumn> gridColumns() {
     std::vector<GridColumn> columns;

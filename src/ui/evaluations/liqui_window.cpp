@@ -23,6 +23,7 @@
 #include "ui/platform/help_key.h"
 #include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/grid_cell_delegate.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/string_grid.h"
 
 namespace solvendix::ui {
@@ -33,14 +34,12 @@ constexpr int kGridWidth = 869;
 constexpr int kHeaderHeight = 40;
 constexpr int kColumnWidths[kForecastColumns] = {85, 30, 230, 65, 75, 85, 85, 85, 85};
 
-QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The titles break where the stored title has a '\r'.
 std::vector<GridColumn> gridColumns() {
     std::vector<GridColumn> columns;
     for (int c = 0; c < kForecastColumns; ++c) {
         const std::string_view title = forecastColumnTitle(static_cast<ForecastColumn>(c));
-        columns.push_back({qtext(title).replace(QLatin1Char('\r'), QLatin1Char('\n')), kColumnWidths[c]});
+        columns.push_back({qt(title).replace(QLatin1Char('\r'), QLatin1Char('\n')), kColumnWidths[c]});
     }
     return columns;
 }
@@ -152,7 +151,7 @@ void TForm_Liqui::FormActivate() {
     }
     const bool warning = built->warning;
     showForecast(std::move(*built));
-    if (warning) context_.platform.showMessage(this, MessageKind::Warning, qtext(kOpeningBalanceWarning));
+    if (warning) context_.platform.showMessage(this, MessageKind::Warning, qt(kOpeningBalanceWarning));
 }
 
 void TForm_Liqui::showForecast(Forecast forecast) {

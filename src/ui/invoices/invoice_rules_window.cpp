@@ -14,11 +14,10 @@
 #include "ui/bookings/window_opening.h"
 #include "ui/platform/help_key.h"
 #include "ui/widgets/ok_cancel_buttons.h"
+#include "ui/widgets/qt_text.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QRadioButton* radio(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QRadioButton(text, parent);

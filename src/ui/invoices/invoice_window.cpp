@@ -35,14 +35,13 @@
 #include "ui/widgets/enter_moves_on.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/record_grid_model.h"
 #include "ui/widgets/string_grid.h"
 #include "ui/widgets/typing_limit.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr int kGridWidth = 810;
 constexpr int kBrowseHeight = 473;

@@ -21,11 +21,10 @@
 #include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/heading_label.h"
+#include "ui/widgets/qt_text.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 const QString kZeroSum = QStringLiteral("0,00 Euro");
 

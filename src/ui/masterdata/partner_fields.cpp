@@ -6,12 +6,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/typing_limit.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr int kFieldWidth = 360;
 

@@ -14,12 +14,11 @@
 #include "ui/platform/help_key.h"
 #include "ui/widgets/enter_moves_on.h"
 #include "ui/widgets/focus_colour.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/return_presses_button.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr const char* kFirmaRequired = "Eingabe 'Firma' ist zwingend erforderlich!";
 

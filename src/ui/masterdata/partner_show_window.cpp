@@ -15,15 +15,10 @@
 #include "ui/platform/help_key.h"
 #include "ui/widgets/enter_moves_on.h"
 #include "ui/widgets/focus_colour.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/return_presses_button.h"
 
 namespace solvendix::ui {
-namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 PartnerShowWindow::PartnerShowWindow(const AppContext& context, const PartnerFile& file, QWidget* parent)
     : QDialog(parent), context_(context), file_(file) {
     setObjectName(qt(file_.showWindowClass));

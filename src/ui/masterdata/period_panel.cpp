@@ -13,12 +13,11 @@
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/focus_colour.h"
 #include "ui/widgets/key_filters.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/typing_limit.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString hintText(std::string_view hint) { return qt(hint).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 

@@ -8,11 +8,10 @@
 #include "store/settings.h"
 #include "ui/platform/hourglass_cursor.h"
 #include "ui/printing/page_painter.h"
+#include "ui/widgets/qt_text.h"
 
 namespace solvendix::ui {
 namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void preparePrinter(QPrinter& printer, const printing::PrintedDocument& document) {
     printer.setDocName(QString::fromStdString(document.title));
