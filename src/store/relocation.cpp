@@ -9,12 +9,14 @@
 #include <optional>
 #include <utility>
 
+#include "access/password.h"
 #include "store/file_descriptor.h"
 #include "store/folder_listing.h"
 #include "store/io_error.h"
 #include "store/path_parts.h"
 #include "store/record_file.h"
 #include "store/settings.h"
+#include "store/version_record.h"
 
 namespace solvendix {
 namespace {
@@ -277,6 +279,20 @@ std::string dataFolderToStore(std::string_view programFolder, std::string_view t
     std::string folder(typed);
     if (!folder.empty() && folder.front() != kPathSeparator) folder = pathIn(programFolder, folder);
     return withoutTrailingSeparators(std::move(folder));
+}
+
+bool offersDataMove(const std::string& oldFolder, const std::string& newFolder) {
+    return !sameFolderText(oldFolder, newFolder) && !sameFolderIdentity(oldFolder, newFolder) &&
+           folderHasEntries(oldFolder);
+}
+
+Expected<FolderMove> relocateDataFolder(std::string_view programFolder, const std::string& oldFolder,
+                                        const std::string& newFolder, FileWait& wait) {
+    const std::vector<std::string> programRecords = {pathIn(programFolder, kSettingsFileName),
+                                                     pathIn(programFolder, kPasswordFileName),
+                                                     pathIn(programFolder, kVersionFileName)};
+    return moveDataFiles(oldFolder, newFolder, wait, [&] { return storeDataFolder(programFolder, newFolder); },
+                         programRecords);
 }
 
 }  // namespace solvendix

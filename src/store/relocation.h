@@ -48,6 +48,16 @@ Expected<FolderMove> moveDataFiles(const std::string& oldFolder, const std::stri
 // Stores `dataFolder` as `Datenverzeichnis`, the other settings as they are stored.
 Status storeDataFolder(std::string_view programFolder, const std::string& dataFolder);
 
+// Moving the data is worth offering: the new folder is another one and the old
+// one holds something.
+bool offersDataMove(const std::string& oldFolder, const std::string& newFolder);
+
+// Moves the program's data files from `oldFolder` to `newFolder` and stores the
+// new folder in its settings (see moveDataFiles). The program's own record
+// files stay where they are, even when the data lay beside them.
+Expected<FolderMove> relocateDataFolder(std::string_view programFolder, const std::string& oldFolder,
+                                        const std::string& newFolder, FileWait& wait);
+
 // The folder as it is stored: trailing separators dropped (but for the root), a
 // relative path taken from the program folder.
 std::string dataFolderToStore(std::string_view programFolder, std::string_view typed);

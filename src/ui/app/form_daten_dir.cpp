@@ -1,4 +1,3 @@
-#include "ui/widgets/heading_label.h"
 #include "ui/app/form_daten_dir.h"
 
 #include <QDialogButtonBox>
@@ -11,11 +10,10 @@
 #include "store/create_folder.h"
 #include "store/relocation.h"
 #include "store/settings.h"
-#include "store/version_record.h"
-#include "access/password.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/hourglass_cursor.h"
 #include "ui/widgets/focus_colour.h"
+#include "ui/widgets/heading_label.h"
 #include "ui/widgets/ok_cancel_buttons.h"
 #include "ui/widgets/qt_text.h"
 
@@ -139,8 +137,7 @@ void TForm_DatenDir::BitBtnOKClick() {
     }
     const std::string oldFolder = settings->Datenverzeichnis;
     bool move = false;
-    if (!sameFolderText(oldFolder, newFolder) && !sameFolderIdentity(oldFolder, newFolder) &&
-        folderHasEntries(oldFolder)) {
+    if (offersDataMove(oldFolder, newFolder)) {
         move = ask(QStringLiteral("Sollen die Daten aus dem alten Verzeichnis (") + qt(oldFolder) +
                    QStringLiteral(")\rin das neue Verzeichnis (") + typed + QStringLiteral(") verschoben werden?"));
         if (move && !folderIsEmpty(newFolder))
@@ -158,15 +155,10 @@ void TForm_DatenDir::BitBtnOKClick() {
 }
 
 bool TForm_DatenDir::moveAndStore(const std::string& oldFolder, const std::string& newFolder) {
-    const std::string& program = context_.programFolder;
-    const std::vector<std::string> programRecords = {pathIn(program, kSettingsFileName),
-                                                     pathIn(program, kPasswordFileName),
-                                                     pathIn(program, kVersionFileName)};
     Expected<FolderMove> moved = Error{};
     {
         HourglassCursor busy;
-        moved = moveDataFiles(oldFolder, newFolder, context_.platform.fileWait(),
-                              [&] { return storeDataFolder(program, newFolder); }, programRecords);
+        moved = relocateDataFolder(context_.programFolder, oldFolder, newFolder, context_.platform.fileWait());
     }
     if (!moved) {
         showError(qt(moved.error().message));
