@@ -11,17 +11,16 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <climits>
 
 #include "bookings/booking_texts.h"
 #include "core/date.h"
 #include "store/settings.h"
-#include "ui/bookings/grid_number.h"
 #include "ui/bookings/grid_over_panel.h"
 #include "ui/bookings/kasse_a_bestand_window.h"
 #include "ui/bookings/kasse_drucken_window.h"
 #include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
+#include "ui/bookings/shown_records.h"
 #include "ui/bookings/window_opening.h"
 #include "ui/platform/help_key.h"
 #include "ui/widgets/amount_field.h"
@@ -39,7 +38,6 @@ namespace {
 
 constexpr int kBrowseHeight = 321;
 constexpr int kEntryHeight = 245;
-constexpr int kLastRow = INT_MAX;
 constexpr int kFirstMovementRow = 2;
 // Net and gross convert each other as their texts change; this many nested
 // conversions end a chain that would not settle.
@@ -124,9 +122,11 @@ void TForm_Kasse::buildWindow() {
     bold.setBold(true);
     grid_->horizontalHeader()->setFont(bold);
     gridArea->place(grid_, entryPanel, documentDate_);
-    connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
-        if (row > 0 && buttons_->browsing()) row_ = row + 1;
-    });
+    // The opening record stands fixed in the first row; movements start at kFirstMovementRow.
+    shown_ = new ShownRecords(*grid_, *model_, kFirstMovementRow - 1, context_.platform, this,
+                              {.following = [this] { return buttons_->browsing(); },
+                               .enableButtons = [this](bool hasMovements) { enableMovementButtons(hasMovements); },
+                               .reread = [this](int row) { Kasse_anz(row); }});
     layout->addWidget(gridArea);
     layout->addWidget(buildButtons(*gridArea));
 }
@@ -235,22 +235,8 @@ bool TForm_Kasse::isFromBank() const { return kind_->currentText() == qt(kCashFr
 
 // --- grid ----------------------------------------------------------------------------
 
-void TForm_Kasse::selectRow(int row) {
-    row_ = std::clamp(row, kFirstMovementRow, std::max(kFirstMovementRow, grid_->rowCount()));
-    grid_->setCurrentRow(row_ - 1);
-}
-
-int TForm_Kasse::selectedMovementRow() const {
-    const int row = grid_->selectedRow();
-    return row >= 1 && !model_->recordOfRow(row).empty() ? row + 1 : 0;
-}
-
-std::int64_t TForm_Kasse::selectedNumber() { return runningNumber(*grid_, row_ - 1, context_.platform, this); }
-
-void TForm_Kasse::showContent(Bytes content) {
-    model_->setContent(std::move(content));
+void TForm_Kasse::enableMovementButtons(bool movements) {
     // With only the opening record there is nothing to change, delete or print.
-    const bool movements = model_->recordRows() > 1;
     if (!buttons_->browsing()) return;
     buttons_->changeButton()->setEnabled(movements);
     buttons_->eraseButton()->setEnabled(movements);
@@ -266,28 +252,16 @@ void TForm_Kasse::Kasse_anz(int row) {
         else
             showError(read.error().message);
     }
-    showContent(std::move(content));
-    selectRow(row);
+    // Rows above the movements choose the first movement.
+    shown_->showContent(std::move(content), std::max(row, kFirstMovementRow));
 }
 
 void TForm_Kasse::showUpdate(Expected<CashUpdate> update, const std::string& path) {
-    if (!update) {
-        showError(update.error().message);
-        Kasse_anz(row_);
-        return;
-    }
-    const bool changedElsewhere = update->outcome == CashUpdate::Outcome::ChangedElsewhere;
-    if (changedElsewhere) showError(changedElsewhereMessage(path));
-    showContent(std::move(update->content));
-    if (changedElsewhere && update->rowToSelect < kFirstMovementRow) {
-        selectRow(kFirstMovementRow);
-        grid_->setCurrentRow(-1);  // the movement is gone: nothing stays chosen
-        return;
-    }
+    if (!update) return shown_->showUpdate(update.error(), path);
     // The update counts records (1 = the opening record); the grid leaves out
     // records of unknown kinds.
-    const int row = model_->rowOfPosition(update->rowToSelect - 1);
-    selectRow(row < 0 ? kLastRow : row + 1);
+    const bool changedElsewhere = update->outcome == CashUpdate::Outcome::ChangedElsewhere;
+    shown_->showUpdate(LineUpdate{std::move(update->content), update->rowToSelect, changedElsewhere}, path);
 }
 
 std::optional<Bytes> TForm_Kasse::Kasse_sortieren_und_berechnen() {
@@ -373,9 +347,8 @@ void TForm_Kasse::BitBtn_newClick() {
 }
 
 void TForm_Kasse::BitBtn_changeClick() {
-    if (!buttons_->browsing() || selectedMovementRow() == 0) return;
-    row_ = selectedMovementRow();
-    const auto cell = [this](CashColumn column) { return model_->cell(row_ - 1, cellColumn(column)); };
+    if (!buttons_->browsing() || !shown_->chooseSelected()) return;
+    const auto cell = [this](CashColumn column) { return model_->cell(shown_->row() - 1, cellColumn(column)); };
     if (const auto day = parseDate(cell(CashColumn::Date).toStdString())) documentDate_->setDayNumber(*day);
     kind_->setCurrentIndex(kind_->findText(cell(CashColumn::Kind), Qt::MatchExactly));
     showStoredText(description_, cell(CashColumn::Description));
@@ -429,9 +402,8 @@ void TForm_Kasse::BitBtn_saveClick() {
     std::optional<std::int64_t> number;
     Bytes shown;
     if (buttons_->mode() == EntryMode::Change) {
-        number = selectedNumber();
-        const ByteView record = model_->recordOfRow(row_ - 1);
-        shown.assign(record.begin(), record.end());
+        number = shown_->selectedNumber();
+        shown = shown_->shownBytes();
     }
     auto update = book->save(number, shown, *movement, context_.platform.fileWait());
     if (update && update->outcome == CashUpdate::Outcome::PayDayBeforeOpening) {
@@ -445,29 +417,24 @@ void TForm_Kasse::BitBtn_saveClick() {
 }
 
 void TForm_Kasse::BitBtn_eraseClick() {
-    if (!buttons_->browsing() || selectedMovementRow() == 0) return;
-    row_ = selectedMovementRow();
+    if (!buttons_->browsing() || !shown_->chooseSelected()) return;
     const MessageAnswer answer = context_.platform.showMessage(this, MessageKind::Confirmation, qt(kDeleteQuestion),
                                                                MessageButtons::YesNo, kDeleteLineHelpContext);
     if (answer != MessageAnswer::Yes) return;
     auto book = cashBook();
     if (!book) return;
-    const std::int64_t number = selectedNumber();
-    const ByteView record = model_->recordOfRow(row_ - 1);
-    const Bytes shown(record.begin(), record.end());
-    showUpdate(book->erase(number, shown, context_.platform.fileWait()), book->path());
+    const std::int64_t number = shown_->selectedNumber();
+    showUpdate(book->erase(number, shown_->shownBytes(), context_.platform.fileWait()), book->path());
 }
 
 void TForm_Kasse::BitBtn_AnfangClick() {
     if (!buttons_->browsing()) return;
     openingWindow_->exec();
     // The computation hands back the file as it left it; only a failed one reads again.
-    if (auto computed = Kasse_sortieren_und_berechnen()) {
-        showContent(std::move(*computed));
-        selectRow(row_);
-    } else {
-        Kasse_anz(row_);
-    }
+    if (auto computed = Kasse_sortieren_und_berechnen())
+        shown_->showContent(std::move(*computed), shown_->row());
+    else
+        Kasse_anz(shown_->row());
 }
 
 void TForm_Kasse::BitBtn_PrintClick() {

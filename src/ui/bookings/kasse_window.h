@@ -25,6 +25,7 @@ class DateField;
 class GridOverPanel;
 class RecordGridModel;
 class RegisterButtonRow;
+class ShownRecords;
 class StringGrid;
 class TForm_Kasse_A_Bestand;
 class TForm_Kasse_drucken;
@@ -62,19 +63,15 @@ private:
     void buildWindow();
     QWidget* buildEntryPanel(QWidget* parent);
     QWidget* buildButtons(GridOverPanel& area);
-    void selectRow(int row);
     void setVatAndGrossEnabled(bool enabled);
     void clearVat();
     bool isFromBank() const;
-    std::int64_t selectedNumber();
-    // The highlighted movement row (2 = first movement); 0 when none is.
-    int selectedMovementRow() const;
     // The live conversion both ways: `target` follows `source` and the VAT rate.
     // Setting the target's text runs the conversion back, as typing would.
     using Conversion = Expected<CashConversion> (*)(std::string_view, std::string_view);
     void convert(QLineEdit* source, QLineEdit* target, Conversion conversion);
-    // Shows the file's content in the grid and switches the buttons that need a movement.
-    void showContent(Bytes content);
+    // Switches the buttons that need a movement (in browse mode only).
+    void enableMovementButtons(bool movements);
     // A change refused because another workstation changed the movement first
     // is reported, naming the cash book at `path`.
     void showUpdate(Expected<CashUpdate> update, const std::string& path);
@@ -87,12 +84,12 @@ private:
 
     const AppContext& context_;
     CheckedOpening<TIniRec> opening_;
-    int row_ = 2;
     int conversionDepth_ = 0;  // conversions started by conversions
 
 
     StringGrid* grid_ = nullptr;
     RecordGridModel* model_ = nullptr;
+    ShownRecords* shown_ = nullptr;  // the records shown and the movement chosen (2 = first movement)
     DateField* documentDate_ = nullptr;
     QComboBox* kind_ = nullptr;
     QLineEdit* description_ = nullptr;

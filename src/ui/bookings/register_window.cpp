@@ -16,10 +16,10 @@
 #include "bookings/booking_texts.h"
 #include "core/date.h"
 #include "store/settings.h"
-#include "ui/bookings/grid_number.h"
 #include "ui/bookings/grid_over_panel.h"
 #include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
+#include "ui/bookings/shown_records.h"
 #include "ui/bookings/window_opening.h"
 #include "ui/platform/help_key.h"
 #include "ui/widgets/amount_field.h"
@@ -79,9 +79,10 @@ void RegisterWindow::buildWindow() {
     grid_->setObjectName(qt(member_.gridName));
     useCompactFont(grid_, member_.rowHeight);
     gridArea->place(grid_, entryPanel, firstEntryWidget());
-    connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
-        if (row >= 0 && buttons_->browsing()) row_ = row + 1;
-    });
+    shown_ = new ShownRecords(*grid_, *model_, 0, context_.platform, this,
+                              {.following = [this] { return buttons_->browsing(); },
+                               .enableButtons = [this](bool hasLines) { enableLineButtons(hasLines); },
+                               .reread = [this](int row) { fillGrid(row); }});
     layout->addWidget(gridArea);
     layout->addWidget(buildButtons(*gridArea));
     // Spare height goes below the buttons, so hiding the sort group in entry mode
@@ -186,29 +187,13 @@ void RegisterWindow::showEvent(QShowEvent* event) {
 
 // --- grid ----------------------------------------------------------------------------
 
-void RegisterWindow::selectRow(int row) {
-    row_ = row;
-    grid_->setCurrentRow(row - 1);
-}
-
-int RegisterWindow::selectedRow() const {
-    const int row = grid_->selectedRow();
-    return row < 0 || model_->recordOfRow(row).empty() ? 0 : row + 1;
-}
-
-std::int64_t RegisterWindow::selectedNumber() { return runningNumber(*grid_, row_ - 1, context_.platform, this); }
-
-void RegisterWindow::showContent(Bytes content, int row) {
-    model_->setContent(std::move(content));
-    const int count = model_->recordRows();
-    if (count == 0 || row == 0) {
-        selectRow(1);
-        buttons_->changeButton()->setEnabled(false);
-        buttons_->eraseButton()->setEnabled(false);
+void RegisterWindow::enableLineButtons(bool hasLines) {
+    if (hasLines) {
+        buttons_->setActionsEnabled(true);
         return;
     }
-    buttons_->setActionsEnabled(true);
-    selectRow(std::clamp(row, 1, count));
+    buttons_->changeButton()->setEnabled(false);
+    buttons_->eraseButton()->setEnabled(false);
 }
 
 void RegisterWindow::fillGrid(int row) {
@@ -220,23 +205,7 @@ void RegisterWindow::fillGrid(int row) {
         else
             showError(read.error().message);
     }
-    showContent(std::move(content), row);
-}
-
-void RegisterWindow::showUpdate(Expected<RegisterUpdate> update, const std::string& path) {
-    if (!update) {
-        showError(update.error().message);
-        fillGrid(row_);
-        return;
-    }
-    if (update->changedElsewhere) {
-        showError(changedElsewhereMessage(path));
-        const std::size_t row = update->rowToSelect;
-        showContent(std::move(update->content), row == 0 ? 1 : static_cast<int>(row));
-        if (row == 0) grid_->setCurrentRow(-1);  // the line is gone: nothing stays chosen
-        return;
-    }
-    showContent(std::move(update->content), static_cast<int>(update->rowToSelect));
+    shown_->showContent(std::move(content), row);
 }
 
 std::optional<Bytes> RegisterWindow::sortFile() {
@@ -253,9 +222,9 @@ std::optional<Bytes> RegisterWindow::sortFile() {
 void RegisterWindow::showSorted(std::optional<Bytes> sorted) {
     // The sort hands back the file as it left it; only a failed sort reads again.
     if (sorted)
-        showContent(std::move(*sorted), row_);
+        shown_->showContent(std::move(*sorted), shown_->row());
     else
-        fillGrid(row_);
+        fillGrid(shown_->row());
 }
 
 void RegisterWindow::sortBy(SortKey key) {
@@ -280,7 +249,7 @@ int RegisterWindow::exec() {
 void RegisterWindow::FormActivate() {
     buttons_->enterBrowse();
     sortKey_ = SortKey::PayDay;
-    row_ = 1;
+    shown_->resetRow();
     if (sortGroup_) {
         for (QRadioButton* button : {byDocumentDate_, byPayDay_}) {
             const QSignalBlocker quiet(button);
@@ -310,7 +279,7 @@ void RegisterWindow::FormActivate() {
             return showSorted(std::move(sorted));
         }
     }
-    fillGrid(row_);
+    fillGrid(shown_->row());
 }
 
 void RegisterWindow::showUnavailable(const std::string& message) {
@@ -330,9 +299,8 @@ void RegisterWindow::BitBtn_newClick() {
 }
 
 void RegisterWindow::BitBtn_changeClick() {
-    if (!buttons_->browsing() || selectedRow() == 0) return;
-    row_ = selectedRow();
-    loadEntryFields(row_);
+    if (!buttons_->browsing() || !shown_->chooseSelected()) return;
+    loadEntryFields(shown_->row());
     buttons_->enterEntry(EntryMode::Change, buttons_->changeButton());
 }
 
@@ -351,28 +319,26 @@ void RegisterWindow::BitBtn_saveClick() {
         auto update = registerBook->saveNew(*line, sortKey_, wait);
         if (!update) return showError(update.error().message);
         buttons_->enterBrowse();
-        showUpdate(std::move(update), registerBook->path());
+        shown_->showUpdate(std::move(update), registerBook->path());
     } else {
-        const std::int64_t number = selectedNumber();
-        const Bytes shown(model_->recordOfRow(row_ - 1).begin(), model_->recordOfRow(row_ - 1).end());
-        auto update = registerBook->saveChanged(number, shown, *line, sortKey_, wait);
+        const std::int64_t number = shown_->selectedNumber();
+        auto update = registerBook->saveChanged(number, shown_->shownBytes(), *line, sortKey_, wait);
         if (!update) return showError(update.error().message);
         buttons_->enterBrowse();
-        showUpdate(std::move(update), registerBook->path());
+        shown_->showUpdate(std::move(update), registerBook->path());
     }
 }
 
 void RegisterWindow::BitBtn_eraseClick() {
-    if (!buttons_->browsing() || selectedRow() == 0) return;
-    row_ = selectedRow();
+    if (!buttons_->browsing() || !shown_->chooseSelected()) return;
     const MessageAnswer answer = context_.platform.showMessage(
         this, MessageKind::Confirmation, qt(member_.deleteQuestion), MessageButtons::YesNo, kDeleteLineHelpContext);
     if (answer != MessageAnswer::Yes) return;
     auto registerBook = book();
     if (!registerBook) return;
-    const std::int64_t number = selectedNumber();
-    const Bytes shown(model_->recordOfRow(row_ - 1).begin(), model_->recordOfRow(row_ - 1).end());
-    showUpdate(registerBook->erase(number, shown, context_.platform.fileWait()), registerBook->path());
+    const std::int64_t number = shown_->selectedNumber();
+    shown_->showUpdate(registerBook->erase(number, shown_->shownBytes(), context_.platform.fileWait()),
+                       registerBook->path());
 }
 
 // --- entry fields --------------------------------------------------------------------

@@ -28,6 +28,7 @@ class DateField;
 class GridOverPanel;
 class RecordGridModel;
 class RegisterButtonRow;
+class ShownRecords;
 class StringGrid;
 
 class RegisterWindow : public QDialog {
@@ -75,17 +76,9 @@ private:
     EntryControl* control(RegisterValue value);
     QWidget* firstEntryWidget() const;
 
-    void selectRow(int row);
-    // The highlighted line (1 = first line); 0 when none is.
-    int selectedRow() const;
-    // The running number shown in the selected row; a text that is no number is
-    // reported and the value of its leading digits is used.
-    std::int64_t selectedNumber();
+    // "ändern" and "löschen" need a line; with one, every action is offered.
+    void enableLineButtons(bool hasLines);
     void sortBy(SortKey key);
-    // Shows the file as a change left it; a change refused because another
-    // workstation changed the line first is reported, naming the file at `path`.
-    void showUpdate(Expected<RegisterUpdate> update, const std::string& path);
-    void showContent(Bytes content, int row);
     // Shows the sorted file, or reads it afresh after a failed sort.
     void showSorted(std::optional<Bytes> sorted);
     // The settings, and the file created where missing; the reason otherwise.
@@ -105,10 +98,10 @@ private:
     const RegisterMember& member_;
     CheckedOpening<TIniRec> opening_;
     SortKey sortKey_ = SortKey::PayDay;
-    int row_ = 1;  // the selected row, 1 = first line
 
     StringGrid* grid_ = nullptr;
     RecordGridModel* model_ = nullptr;
+    ShownRecords* shown_ = nullptr;  // the lines shown and the one chosen (1 = first line)
     std::vector<EntryControl> controls_;
     RegisterButtonRow* buttons_ = nullptr;
     QGroupBox* sortGroup_ = nullptr;

@@ -21,10 +21,10 @@
 #include "store/record_file.h"
 #include "store/settings.h"
 #include "ui/app/window_registry.h"
-#include "ui/bookings/grid_number.h"
 #include "ui/bookings/grid_over_panel.h"
 #include "ui/bookings/register_button_row.h"
 #include "ui/bookings/register_layout.h"
+#include "ui/bookings/shown_records.h"
 #include "ui/bookings/window_opening.h"
 #include "ui/invoices/invoice_rules_window.h"
 #include "ui/platform/help_context.h"
@@ -93,9 +93,10 @@ void InvoiceWindow::buildWindow() {
     grid_->setGridModel(model_);
     useCompactFont(grid_);
     gridArea->place(grid_, panel, invoiceDate_);
-    connect(grid_, &StringGrid::selectedRowChanged, this, [this](int row) {
-        if (row >= 0 && buttons_->browsing()) row_ = row + 1;
-    });
+    shown_ = new ShownRecords(*grid_, *model_, 0, context_.platform, this,
+                              {.following = [this] { return buttons_->browsing(); },
+                               .enableButtons = [this](bool hasInvoices) { setBrowseButtons(hasInvoices); },
+                               .reread = [this](int row) { Rech_anz(row); }});
     layout->addWidget(gridArea);
 
     buttons_ = new RegisterButtonRow(*gridArea, this,
@@ -197,18 +198,6 @@ void InvoiceWindow::showEvent(QShowEvent* event) {
 
 // --- grid ----------------------------------------------------------------------------
 
-void InvoiceWindow::selectRow(int row) {
-    row_ = row;
-    grid_->setCurrentRow(row - 1);
-}
-
-int InvoiceWindow::selectedRow() const {
-    const int row = grid_->selectedRow();
-    return row < 0 || model_->recordOfRow(row).empty() ? 0 : row + 1;
-}
-
-std::int64_t InvoiceWindow::selectedNumber() { return runningNumber(*grid_, row_ - 1, context_.platform, this); }
-
 void InvoiceWindow::setBrowseButtons(bool hasInvoices) {
     buttons_->newButton()->setEnabled(!masterMissing_);
     buttons_->changeButton()->setEnabled(hasInvoices);
@@ -216,18 +205,6 @@ void InvoiceWindow::setBrowseButtons(bool hasInvoices) {
     sortButton_->setEnabled(hasInvoices);
     for (QPushButton* button : {printButton_, previewButton_, pdfButton_}) button->setEnabled(hasInvoices);
     rulesButton_->setEnabled(true);
-}
-
-void InvoiceWindow::showContent(Bytes content, int row) {
-    model_->setContent(std::move(content));
-    const int count = model_->recordRows();
-    if (count == 0 || row == 0) {
-        selectRow(1);
-        setBrowseButtons(false);
-        return;
-    }
-    setBrowseButtons(true);
-    selectRow(std::clamp(row, 1, count));
 }
 
 void InvoiceWindow::Rech_anz(int row) {
@@ -239,23 +216,7 @@ void InvoiceWindow::Rech_anz(int row) {
         else
             showError(read.error().message);
     }
-    showContent(std::move(content), row);
-}
-
-void InvoiceWindow::showUpdate(Expected<RegisterUpdate> update, const std::string& path) {
-    if (!update) {
-        showError(update.error().message);
-        Rech_anz(row_);
-        return;
-    }
-    if (update->changedElsewhere) {
-        showError(changedElsewhereMessage(path));
-        const std::size_t row = update->rowToSelect;
-        showContent(std::move(update->content), row == 0 ? 1 : static_cast<int>(row));
-        if (row == 0) grid_->setCurrentRow(-1);  // the invoice is gone: nothing stays chosen
-        return;
-    }
-    showContent(std::move(update->content), static_cast<int>(update->rowToSelect));
+    shown_->showContent(std::move(content), row);
 }
 
 // --- activation ----------------------------------------------------------------------
@@ -268,7 +229,7 @@ int InvoiceWindow::exec() {
 void InvoiceWindow::FormActivate() {
     payment_->setDayNumber(context_.clock.today());
     buttons_->enterBrowse();
-    row_ = 1;
+    shown_->resetRow();
     masterMissing_ = false;
     const auto folder = opening_.take([this] { return VZ_lesen(context_.programFolder); });
     if (!folder) {
@@ -382,11 +343,10 @@ void InvoiceWindow::BitBtn_newClick() {
 }
 
 void InvoiceWindow::BitBtn_changeClick() {
-    if (!buttons_->browsing() || selectedRow() == 0) return;
-    row_ = selectedRow();
+    if (!buttons_->browsing() || !shown_->chooseSelected()) return;
     const auto opened = bookAndSettings();
     if (!opened) return;
-    const int r = row_ - 1;
+    const int r = shown_->row() - 1;
     dropForeignNames();
     if (const auto day = parseDate(model_->cell(r, 1).toStdString())) invoiceDate_->setDayNumber(*day);
     selectName(model_->cell(r, 2));
@@ -455,39 +415,35 @@ void InvoiceWindow::BitBtn_saveClick() {
     if (buttons_->mode() == EntryMode::New) {
         update = invoiceBook->saveNew(*invoice, wait);
     } else {
-        const std::int64_t number = selectedNumber();
-        const ByteView shownRecord = model_->recordOfRow(row_ - 1);
-        const Bytes shown(shownRecord.begin(), shownRecord.end());
-        update = invoiceBook->saveChanged(number, shown, *invoice, wait);
+        const std::int64_t number = shown_->selectedNumber();
+        update = invoiceBook->saveChanged(number, shown_->shownBytes(), *invoice, wait);
     }
     if (!update) return showError(update.error().message);
     buttons_->enterBrowse();
-    showUpdate(std::move(update), invoiceBook->path());
+    shown_->showUpdate(std::move(update), invoiceBook->path());
     grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void InvoiceWindow::BitBtn_eraseClick() {
-    if (!buttons_->browsing() || selectedRow() == 0) return;
-    row_ = selectedRow();
+    if (!buttons_->browsing() || !shown_->chooseSelected()) return;
     const MessageAnswer answer = context_.platform.showMessage(
         this, MessageKind::Confirmation, qt(kDeleteInvoiceQuestion), MessageButtons::YesNo, kDeleteLineHelpContext);
     if (answer != MessageAnswer::Yes) return;
     auto invoiceBook = book();
     if (!invoiceBook) return;
-    const std::int64_t number = selectedNumber();
-    const ByteView shownRecord = model_->recordOfRow(row_ - 1);
-    const Bytes shown(shownRecord.begin(), shownRecord.end());
-    showUpdate(invoiceBook->erase(number, shown, context_.platform.fileWait()), invoiceBook->path());
+    const std::int64_t number = shown_->selectedNumber();
+    shown_->showUpdate(invoiceBook->erase(number, shown_->shownBytes(), context_.platform.fileWait()),
+                       invoiceBook->path());
 }
 
 void InvoiceWindow::BitBtn_sortClick() {
     if (!buttons_->browsing()) return;
     auto invoiceBook = book();
     if (!invoiceBook) return;
-    const int row = selectedRow() == 0 ? 1 : static_cast<int>(selectedNumber());
+    const int row = shown_->selectedRow() == 0 ? 1 : static_cast<int>(shown_->selectedNumber());
     auto update = invoiceBook->sort(static_cast<std::size_t>(std::max(row, 1)), context_.platform.fileWait());
     if (!update) return showError(update.error().message);  // nothing changed: the grid stays
-    showUpdate(std::move(update), invoiceBook->path());
+    shown_->showUpdate(std::move(update), invoiceBook->path());
 }
 
 // --- printing ------------------------------------------------------------------------

@@ -28,6 +28,7 @@ namespace solvendix::ui {
 class DateField;
 class RecordGridModel;
 class RegisterButtonRow;
+class ShownRecords;
 class StringGrid;
 
 class InvoiceWindow : public QDialog {
@@ -65,13 +66,6 @@ private:
     void buildWindow();
     QWidget* buildEntryPanel(QWidget* parent);
 
-    void selectRow(int row);
-    int selectedRow() const;
-    std::int64_t selectedNumber();
-    void showContent(Bytes content, int row);
-    // A change refused because another workstation changed the invoice first is
-    // reported, naming the file at `path`.
-    void showUpdate(Expected<RegisterUpdate> update, const std::string& path);
     void setBrowseButtons(bool hasInvoices);
     // The printed pages of the grid as shown, every cell text taken from the grid.
     printing::PrintedDocument shownList() const;
@@ -99,12 +93,12 @@ private:
     const AppContext& context_;
     const InvoiceRegister& invoices_;
     CheckedOpening<std::string> opening_;  // the data folder
-    int row_ = 1;
     bool masterMissing_ = false;
     int partnerCount_ = 0;  // list items from the master file; later ones are kept stored names
 
     StringGrid* grid_ = nullptr;
     RecordGridModel* model_ = nullptr;
+    ShownRecords* shown_ = nullptr;  // the invoices shown and the one chosen (1 = first invoice)
     RegisterButtonRow* buttons_ = nullptr;
     QPushButton* sortButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
